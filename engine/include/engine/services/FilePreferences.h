@@ -1,0 +1,55 @@
+// FilePreferences: the preference store kept in one human-readable JSON file.
+// Leans on nlohmann_json for the format and POSIX fsync/rename so a kill mid-write never tears the file.
+#pragma once
+
+#include <engine/services/Preferences.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// Reads the file once at construction; every change rewrites the whole file through a temp file
+// in the same folder, so a crash leaves either the old content or the new one. A file we cannot
+// make sense of is moved aside (never overwritten) and the store starts from defaults. Nothing here
+// throws on bad input or a failed write: problems go to `log`, one line each. Used from one thread.
+class FilePreferences final : public Preferences {
+ public:
+  using LogFn = std::function<void(const std::string&)>;
+
+  FilePreferences(std::filesystem::path file, LogFn log);
+
+  bool HasKey(std::string_view key) const override;
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+  // A non-finite float cannot be kept in JSON: it is refused with a log line and the key is left as it was.
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  void Load();
+  void Put(std::string_view key, Value value);
+  void Log(const std::string& line) const;
+  // Writes the whole store; on failure logs one line and leaves `dirty_` set so the next change retries.
+  void Save();
+
+  std::filesystem::path file_;
+  LogFn log_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;  // memory differs from what is on disk
+};
+
+}  // namespace engine
