@@ -1,0 +1,78 @@
+// The component classes a runtime knows by name: how to make one, its execution order for the
+// start and creation hooks, and the named methods scene files may bind events to.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+struct ComponentInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  // Lower runs first; classes of equal order run in scene (creation) order.
+  int executionOrder = 0;
+  std::function<std::unique_ptr<Component>()> create;
+  std::unordered_map<std::string, std::function<void(Component&)>> methods;
+  std::unordered_map<std::string, std::function<void(Component&, int)>> intMethods;
+};
+
+template <class T>
+class ComponentInfoBuilder {
+ public:
+  explicit ComponentInfoBuilder(ComponentInfo& info) : mInfo(info) {}
+  ComponentInfoBuilder& Order(int executionOrder) {
+    mInfo.executionOrder = executionOrder;
+    return *this;
+  }
+  // Lets scene files bind an event (a button's click, a rect's press) to this method.
+  ComponentInfoBuilder& Method(std::string name, void (T::*fn)()) {
+    mInfo.methods[std::move(name)] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+    return *this;
+  }
+  ComponentInfoBuilder& Method(std::string name, void (T::*fn)(int)) {
+    mInfo.intMethods[std::move(name)] = [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); };
+    return *this;
+  }
+
+ private:
+  ComponentInfo& mInfo;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  ComponentInfoBuilder<T> Add(std::string name, int executionOrder = 0) {
+    auto info = std::make_unique<ComponentInfo>();
+    info->name = std::move(name);
+    info->type = typeid(T);
+    info->executionOrder = executionOrder;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      info->create = [] { return std::unique_ptr<Component>(new T()); };
+    ComponentInfo& ref = *info;
+    Insert(std::move(info));
+    return ComponentInfoBuilder<T>(ref);
+  }
+
+  const ComponentInfo* Find(std::string_view name) const;
+  const ComponentInfo* Find(std::type_index type) const;
+  // The info of a class, made up on the spot (order 0, no name in files) when not registered.
+  const ComponentInfo& Lookup(std::type_index type);
+  std::vector<std::string> Names() const;
+
+ private:
+  void Insert(std::unique_ptr<ComponentInfo> info);
+
+  std::vector<std::unique_ptr<ComponentInfo>> mInfos;
+  std::unordered_map<std::string, ComponentInfo*> mByName;
+  std::unordered_map<std::type_index, ComponentInfo*> mByType;
+};
+
+}  // namespace engine

@@ -1,0 +1,524 @@
+// Builds scenes and object templates from JSON. Two passes over every component's fields:
+// values first (numbers, texts, lists, templates), references second, once every object of
+// the file exists. Every complaint names the file, the place in it and what was expected.
+#include "engine/core/SceneLoader.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Demangle(const char* name) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string out = (status == 0 && d) ? d : name;
+  std::free(d);
+  if (auto p = out.rfind("::"); p != std::string::npos) out = out.substr(p + 2);
+  return out;
+}
+
+const char* KindOf(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "an integer";
+    case json::value_t::number_float: return "a number";
+    case json::value_t::string: return "a text";
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "something else";
+  }
+}
+
+// Ids of one file, and the field applications waiting for their reference pass.
+struct BuildScope {
+  Scene& scene;
+  Runtime& runtime;
+  std::string file;
+  std::unordered_map<std::string, GameObject*> ids;
+  struct Apply {
+    Component* component;
+    const json* fields;
+    BuildScope* scope;  // where the references are looked up
+    std::string where;
+  };
+  std::vector<Apply> pendingRefs;
+
+  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+    throw LoadError(file + ": " + where + ": " + what);
+  }
+
+  GameObject* Resolve(const std::string& id, const std::string& where) const {
+    std::size_t slash = id.find('/');
+    std::string head = id.substr(0, slash);
+    auto it = ids.find(head);
+    if (it == ids.end()) Fail(where, "no object with id \"" + head + "\" in this file");
+    if (slash == std::string::npos) return it->second;
+    Transform* t = it->second->GetTransform().Find(id.substr(slash + 1));
+    if (!t) Fail(where, "object \"" + head + "\" has no child at \"" + id.substr(slash + 1) + "\"");
+    return &t->GetGameObject();
+  }
+};
+
+enum class Pass { Values, References };
+
+class JsonFieldReader final : public FieldVisitor {
+ public:
+  // Reads the fields of an object: `obj` maps field names to values.
+  JsonFieldReader(const json& obj, BuildScope& scope, std::string where, Pass pass, std::set<std::string> reserved = {})
+      : mObject(&obj), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(std::move(reserved)) {}
+  // Reads one list element: the field named "" is `value`.
+  JsonFieldReader(const json* value, BuildScope& scope, std::string where, Pass pass)
+      : mSingle(value), mScope(scope), mWhere(std::move(where)), mPass(pass) {}
+
+  void Bool(std::string_view name, bool& v) override {
+    if (const json* j = Take(name); j && mPass == Pass::Values) {
+      if (!j->is_boolean()) Expected(name, "true or false", *j);
+      v = j->get<bool>();
+    }
+  }
+  void Int(std::string_view name, int& v) override {
+    if (const json* j = Take(name); j && mPass == Pass::Values) v = ReadInt(name, *j);
+  }
+  void Float(std::string_view name, float& v) override {
+    if (const json* j = Take(name); j && mPass == Pass::Values) v = ReadFloat(name, *j);
+  }
+  void String(std::string_view name, std::string& v) override {
+    if (const json* j = Take(name); j && mPass == Pass::Values) {
+      if (!j->is_string()) Expected(name, "a text", *j);
+      v = j->get<std::string>();
+    }
+  }
+  void Vec2(std::string_view name, Vector2& v) override { ReadVec(name, &v.x, 2); }
+  void Vec3(std::string_view name, Vector3& v) override { ReadVec(name, &v.x, 3); }
+  void Vec4(std::string_view name, Vector4& v) override { ReadVec(name, &v.x, 4); }
+  void Rotation(std::string_view name, Quaternion& q) override {
+    Vector3 e(0);
+    bool had = Has(name);
+    ReadVec(name, &e.x, 3);
+    if (had && mPass == Pass::Values) q = Math::Euler(e);
+  }
+  void Enum(std::string_view name, int& v, std::span<const std::string_view> names) override {
+    const json* j = Take(name);
+    if (!j || mPass != Pass::Values) return;
+    if (j->is_string() && !names.empty()) {
+      std::string s = j->get<std::string>();
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == s) {
+          v = static_cast<int>(i);
+          return;
+        }
+      std::string all;
+      for (auto n : names) all += (all.empty() ? "" : ", ") + std::string(n);
+      mScope.Fail(Path(name), "\"" + s + "\" is not one of " + all);
+    }
+    v = ReadInt(name, *j);
+  }
+  void ObjectRef(std::string_view name, RefSlot& slot) override {
+    const json* j = Take(name);
+    if (!j || mPass != Pass::References) return;
+    if (j->is_null()) {
+      slot.Clear();
+      return;
+    }
+    if (!j->is_string()) Expected(name, "the id of an object in this file", *j);
+    GameObject* target = mScope.Resolve(j->get<std::string>(), Path(name));
+    if (!slot.Assign(target))
+      mScope.Fail(Path(name), "object \"" + j->get<std::string>() + "\" has no " + Demangle(slot.TypeName()));
+  }
+  void PrefabRef(std::string_view name, Prefab& prefab) override {
+    const json* j = Take(name);
+    if (!j || mPass != Pass::Values) return;
+    if (j->is_null()) {
+      prefab = Prefab();
+      return;
+    }
+    if (!j->is_string()) Expected(name, "the name of an object template", *j);
+    try {
+      prefab = mScope.runtime.Prefabs().Get(j->get<std::string>());
+      SceneLoader::Validate(mScope.scene, *prefab.Asset());
+    } catch (const LoadError& e) {
+      mScope.Fail(Path(name), std::string("object template \"") + j->get<std::string>() + "\": " + e.what());
+    }
+  }
+  void List(std::string_view name, ListSlot& list) override {
+    const json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Expected(name, "a list", *j);
+    if (mPass == Pass::Values) list.Resize(j->size());
+    if (list.Size() != j->size()) return;  // cannot happen: the values pass sized it
+    for (std::size_t i = 0; i < j->size(); ++i) {
+      JsonFieldReader element(&(*j)[i], mScope, Path(name) + "[" + std::to_string(i) + "]", mPass);
+      list.VisitElement(i, element);
+    }
+  }
+  void Record(std::string_view name, RecordSlot& record) override {
+    const json* j = Take(name);
+    if (!j) return;
+    if (!j->is_object()) Expected(name, "an object", *j);
+    JsonFieldReader nested(*j, mScope, Path(name), mPass);
+    record.VisitFields(nested);
+    nested.CheckAllUsed();
+  }
+
+  // Every key of the object must be a field of the class (or reserved).
+  void CheckAllUsed() const {
+    if (!mObject || mPass != Pass::Values) return;
+    for (auto it = mObject->begin(); it != mObject->end(); ++it)
+      if (!mUsed.count(it.key()) && !mReserved.count(it.key()))
+        mScope.Fail(mWhere + "." + it.key(), "no such field");
+  }
+
+ private:
+  bool Has(std::string_view name) const {
+    if (mSingle) return name.empty();
+    return mObject->contains(std::string(name));
+  }
+  const json* Take(std::string_view name) {
+    if (mSingle) return name.empty() ? mSingle : nullptr;
+    auto it = mObject->find(std::string(name));
+    if (it == mObject->end()) return nullptr;
+    mUsed.insert(std::string(name));
+    return &*it;
+  }
+  std::string Path(std::string_view name) const {
+    if (mSingle || name.empty()) return mWhere;
+    return mWhere + "." + std::string(name);
+  }
+  [[noreturn]] void Expected(std::string_view name, const std::string& what, const json& got) const {
+    mScope.Fail(Path(name), "expected " + what + ", found " + KindOf(got));
+  }
+  int ReadInt(std::string_view name, const json& j) const {
+    if (j.is_number_integer() || j.is_number_unsigned()) {
+      auto v = j.get<long long>();
+      if (v < INT32_MIN || v > INT32_MAX) Expected(name, "a 32-bit integer", j);
+      return static_cast<int>(v);
+    }
+    if (j.is_number_float()) {
+      double d = j.get<double>();
+      if (std::floor(d) == d && std::fabs(d) < 2147483647.0) return static_cast<int>(d);
+    }
+    Expected(name, "an integer", j);
+  }
+  float ReadFloat(std::string_view name, const json& j) const {
+    if (!j.is_number()) Expected(name, "a number", j);
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 3.4e38) Expected(name, "a finite number", j);
+    return static_cast<float>(d);
+  }
+  void ReadVec(std::string_view name, float* out, int n) {
+    const json* j = Take(name);
+    if (!j || mPass != Pass::Values) return;
+    if (!j->is_array() || static_cast<int>(j->size()) != n)
+      Expected(name, "a list of " + std::to_string(n) + " numbers", *j);
+    for (int i = 0; i < n; ++i) {
+      const json& e = (*j)[static_cast<std::size_t>(i)];
+      if (!e.is_number()) mScope.Fail(Path(name) + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + KindOf(e));
+      out[i] = ReadFloat(name, e);
+    }
+  }
+
+  const json* mObject = nullptr;
+  const json* mSingle = nullptr;
+  BuildScope& mScope;
+  std::string mWhere;
+  Pass mPass;
+  std::set<std::string> mReserved;
+  std::set<std::string> mUsed;
+};
+
+const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
+                                           "scale", "components", "children", "prefab", "set"};
+const std::set<std::string> kComponentReserved = {"type", "enabled"};
+
+class Builder {
+ public:
+  explicit Builder(BuildScope& scope) : mScope(scope) {}
+
+  GameObject& BuildObject(const json& j, Transform* parent, const std::string& where) {
+    if (!j.is_object()) mScope.Fail(where, std::string("expected an object, found ") + KindOf(j));
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (!kObjectKeys.count(it.key())) mScope.Fail(where + "." + it.key(), "no such key of an object");
+    if (j.contains("prefab")) return BuildInstance(j, parent, where);
+
+    std::string name = ReadString(j, "name", where, "GameObject");
+    GameObject& o = mScope.scene.CreateGameObject(name, parent);
+    mCreated.push_back(&o);
+    std::string here = where + " \"" + name + "\"";
+    ApplyObjectKeys(o, j, here);
+    if (auto it = j.find("components"); it != j.end()) {
+      if (!it->is_array()) mScope.Fail(here + ".components", "expected a list");
+      for (std::size_t i = 0; i < it->size(); ++i) BuildComponent(o, (*it)[i], here + ".components[" + std::to_string(i) + "]");
+    }
+    BuildChildren(o, j, here);
+    return o;
+  }
+
+  // References of every component built here, now that all ids exist.
+  void ResolveReferences() {
+    for (auto& a : mScope.pendingRefs) {
+      JsonFieldReader r(*a.fields, *a.scope, a.where, Pass::References, kComponentReserved);
+      a.component->Fields(r);
+    }
+    mScope.pendingRefs.clear();
+  }
+
+  const std::vector<GameObject*>& Created() const { return mCreated; }
+
+ private:
+  std::string ReadString(const json& j, const char* key, const std::string& where, const char* fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_string()) mScope.Fail(where + "." + key, std::string("expected a text, found ") + KindOf(*it));
+    return it->get<std::string>();
+  }
+
+  Vector3 ReadVec3(const json& j, const std::string& where) {
+    if (!j.is_array() || j.size() != 3) mScope.Fail(where, std::string("expected a list of 3 numbers, found ") + KindOf(j));
+    Vector3 v;
+    for (int i = 0; i < 3; ++i) {
+      const json& e = j[static_cast<std::size_t>(i)];
+      if (!e.is_number() || !std::isfinite(e.get<double>()))
+        mScope.Fail(where + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + KindOf(e));
+      v[i] = e.get<float>();
+    }
+    return v;
+  }
+
+  void ApplyObjectKeys(GameObject& o, const json& j, const std::string& here) {
+    if (auto it = j.find("name"); it != j.end()) o.SetName(ReadString(j, "name", here, ""));
+    if (auto it = j.find("id"); it != j.end()) {
+      if (!it->is_string() || it->get<std::string>().empty()) mScope.Fail(here + ".id", "expected a non-empty text");
+      std::string id = it->get<std::string>();
+      if (id.find('/') != std::string::npos) mScope.Fail(here + ".id", "an id cannot hold '/'");
+      if (!mScope.ids.emplace(id, &o).second) mScope.Fail(here + ".id", "id \"" + id + "\" is used twice");
+    }
+    if (auto it = j.find("tag"); it != j.end()) o.SetTag(ReadString(j, "tag", here, "Untagged"));
+    if (auto it = j.find("layer"); it != j.end()) {
+      if (it->is_string()) {
+        int layer = mScope.runtime.Layers().NameToLayer(it->get<std::string>());
+        if (layer < 0) mScope.Fail(here + ".layer", "no layer named \"" + it->get<std::string>() + "\"");
+        o.SetLayer(layer);
+      } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < LayerTable::kMaxLayers) {
+        o.SetLayer(it->get<int>());
+      } else {
+        mScope.Fail(here + ".layer", "expected a layer name");
+      }
+    }
+    Transform& t = o.GetTransform();
+    if (auto it = j.find("position"); it != j.end()) t.SetLocalPosition(ReadVec3(*it, here + ".position"));
+    if (auto it = j.find("rotation"); it != j.end()) t.SetLocalRotation(Math::Euler(ReadVec3(*it, here + ".rotation")));
+    if (auto it = j.find("scale"); it != j.end()) t.SetLocalScale(ReadVec3(*it, here + ".scale"));
+    if (auto it = j.find("active"); it != j.end()) {
+      if (!it->is_boolean()) mScope.Fail(here + ".active", std::string("expected true or false, found ") + KindOf(*it));
+      o.SetActive(it->get<bool>());
+    }
+  }
+
+  void BuildChildren(GameObject& o, const json& j, const std::string& here) {
+    auto it = j.find("children");
+    if (it == j.end()) return;
+    if (!it->is_array()) mScope.Fail(here + ".children", std::string("expected a list, found ") + KindOf(*it));
+    for (std::size_t i = 0; i < it->size(); ++i)
+      BuildObject((*it)[i], &o.GetTransform(), here + ".children[" + std::to_string(i) + "]");
+  }
+
+  void BuildComponent(GameObject& o, const json& c, const std::string& where) {
+    if (!c.is_object()) mScope.Fail(where, std::string("expected an object, found ") + KindOf(c));
+    auto t = c.find("type");
+    if (t == c.end() || !t->is_string()) mScope.Fail(where + ".type", "expected the name of a component class");
+    std::string type = t->get<std::string>();
+    const ComponentInfo* info = mScope.runtime.Registry().Find(type);
+    if (!info || !info->create) mScope.Fail(where + ".type", "no component class named \"" + type + "\"");
+    std::string here = where + " (" + type + ")";
+    Component* comp = nullptr;
+    if (info->type == typeid(Transform)) mScope.Fail(where + ".type", "every object already has its Transform");
+    comp = &o.AddComponent(*info);
+    if (auto e = c.find("enabled"); e != c.end()) {
+      if (!e->is_boolean()) mScope.Fail(here + ".enabled", "expected true or false");
+      comp->SetEnabled(e->get<bool>());
+    }
+    ApplyValues(*comp, c, mScope, here);
+  }
+
+  void ApplyValues(Component& comp, const json& fields, BuildScope& refScope, const std::string& here) {
+    JsonFieldReader r(fields, mScope, here, Pass::Values, kComponentReserved);
+    comp.Fields(r);
+    r.CheckAllUsed();
+    mScope.pendingRefs.push_back({&comp, &fields, &refScope, here});
+  }
+
+  GameObject& BuildInstance(const json& j, Transform* parent, const std::string& where) {
+    const json& p = j["prefab"];
+    if (!p.is_string()) mScope.Fail(where + ".prefab", "expected the name of an object template");
+    std::string name = p.get<std::string>();
+    Prefab prefab;
+    try {
+      prefab = mScope.runtime.Prefabs().Get(name);
+    } catch (const LoadError& e) {
+      mScope.Fail(where + ".prefab", e.what());
+    }
+    GameObject* root = nullptr;
+    try {
+      root = &SceneLoader::BuildPrefab(mScope.scene, *prefab.Asset(), parent);
+    } catch (const LoadError& e) {
+      mScope.Fail(where + ".prefab", std::string("object template \"") + name + "\": " + e.what());
+    }
+    mCreated.push_back(root);
+    std::string here = where + " (" + name + ")";
+    ApplyObjectKeys(*root, j, here);
+    if (auto s = j.find("set"); s != j.end()) {
+      if (!s->is_object()) mScope.Fail(here + ".set", "expected an object of component overrides");
+      for (auto it = s->begin(); it != s->end(); ++it) {
+        // "Type" for the root, "Child/Path:Type" for a descendant.
+        std::string key = it.key();
+        std::string path, type = key;
+        if (auto colon = key.rfind(':'); colon != std::string::npos) path = key.substr(0, colon), type = key.substr(colon + 1);
+        std::string at = here + ".set." + key;
+        Transform* target = path.empty() ? &root->GetTransform() : root->GetTransform().Find(path);
+        if (!target) mScope.Fail(at, "the template has no child at \"" + path + "\"");
+        Component* comp = nullptr;
+        for (auto& c : target->GetGameObject().Components())
+          if (c->GetInfo() && c->GetInfo()->name == type) {
+            comp = c.get();
+            break;
+          }
+        if (!comp) mScope.Fail(at, "no " + type + " there");
+        if (!it->is_object()) mScope.Fail(at, "expected an object of fields");
+        if (auto e = it->find("enabled"); e != it->end()) {
+          if (!e->is_boolean()) mScope.Fail(at + ".enabled", "expected true or false");
+          comp->SetEnabled(e->get<bool>());
+        }
+        ApplyValues(*comp, *it, mScope, at);
+      }
+    }
+    BuildChildren(*root, j, here);
+    return *root;
+  }
+
+  BuildScope& mScope;
+  std::vector<GameObject*> mCreated;
+};
+
+void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& roots) {
+  // Only roots of the build need to go; their children go with them. Objects that are
+  // children of other built objects are skipped to avoid double frees.
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    GameObject* o = *it;
+    bool nested = false;
+    for (GameObject* other : roots)
+      if (other != o && o->GetTransform().IsChildOf(other->GetTransform())) nested = true;
+    if (!nested) scene.DestroyImmediate(*o);
+  }
+}
+
+}  // namespace
+
+namespace SceneLoader {
+
+GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* parent) {
+  BuildScope scope{scene, scene.GetRuntime(), prefab.file, {}, {}};
+  Builder b(scope);
+  scene.BeginLoading();
+  try {
+    GameObject& root = b.BuildObject(*prefab.root, parent, "root");
+    b.ResolveReferences();
+    scene.EndLoadingQuietly();
+    return root;
+  } catch (...) {
+    DestroyQuietly(scene, b.Created());
+    scene.EndLoadingQuietly();
+    throw;
+  }
+}
+
+void Validate(Scene& scene, const PrefabAsset& prefab) {
+  if (prefab.validated) return;
+  prefab.validated = true;  // set first: a template that holds itself must not recurse forever
+  try {
+    scene.BeginLoading();
+    GameObject& o = BuildPrefab(scene, prefab, nullptr);
+    scene.DestroyImmediate(o);
+    scene.EndLoadingQuietly();
+  } catch (...) {
+    prefab.validated = false;
+    scene.EndLoadingQuietly();
+    throw;
+  }
+}
+
+std::vector<GameObject*> LoadInto(Scene& scene, std::string_view jsonText, const std::string& fileName) {
+  json doc = json::parse(jsonText, nullptr, false);
+  if (doc.is_discarded()) {
+    try {
+      json again = json::parse(jsonText);
+    } catch (const json::parse_error& e) {
+      throw LoadError(fileName + ": not valid JSON: " + e.what());
+    }
+    throw LoadError(fileName + ": not valid JSON");
+  }
+  BuildScope scope{scene, scene.GetRuntime(), fileName, {}, {}};
+  if (!doc.is_object()) scope.Fail("(top)", std::string("expected an object, found ") + KindOf(doc));
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "settings" && it.key() != "objects") scope.Fail(it.key(), "no such key of a scene file");
+
+  if (auto s = doc.find("settings"); s != doc.end()) {
+    if (!s->is_object()) scope.Fail("settings", "expected an object");
+    // Layers first: objects and other sections refer to them by name.
+    if (auto l = s->find("layers"); l != s->end()) {
+      if (!l->is_array()) scope.Fail("settings.layers", "expected a list of layer names");
+      for (std::size_t i = 0; i < l->size(); ++i) {
+        if (!(*l)[i].is_string()) scope.Fail("settings.layers[" + std::to_string(i) + "]", "expected a layer name");
+        if (scene.GetRuntime().Layers().Add((*l)[i].get<std::string>()) < 0)
+          scope.Fail("settings.layers[" + std::to_string(i) + "]", "too many layers");
+      }
+    }
+    for (auto it = s->begin(); it != s->end(); ++it) {
+      if (it.key() == "layers") continue;
+      const SettingsHandler* h = scene.GetRuntime().FindSettingsHandler(it.key());
+      if (!h) scope.Fail("settings." + it.key(), "no such settings section");
+      try {
+        (*h)(scene, *it, "settings." + it.key());
+      } catch (const LoadError& e) {
+        throw LoadError(fileName + ": " + e.what());
+      }
+    }
+  }
+
+  Builder b(scope);
+  scene.BeginLoading();
+  std::vector<GameObject*> roots;
+  try {
+    if (auto o = doc.find("objects"); o != doc.end()) {
+      if (!o->is_array()) scope.Fail("objects", std::string("expected a list, found ") + KindOf(*o));
+      for (std::size_t i = 0; i < o->size(); ++i)
+        roots.push_back(&b.BuildObject((*o)[i], nullptr, "objects[" + std::to_string(i) + "]"));
+    }
+    b.ResolveReferences();
+  } catch (...) {
+    DestroyQuietly(scene, b.Created());
+    scene.EndLoadingQuietly();
+    throw;
+  }
+  scene.EndLoadingQuietly();
+  return roots;
+}
+
+}  // namespace SceneLoader
+}  // namespace engine
