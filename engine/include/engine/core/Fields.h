@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -92,6 +93,14 @@ struct IsRef<Ref<T>> : std::true_type {
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 
+// A reference to a named asset (a sprite, a mesh, an audio clip, a controller) written in files
+// as its name: a type with `std::string name` and `static constexpr bool kNamedAsset = true`.
+template <class T>
+concept NamedAsset = requires(T& t) {
+  { t.name } -> std::convertible_to<std::string&>;
+  requires T::kNamedAsset;
+};
+
 template <class T>
 class RefSlotT final : public RefSlot {
  public:
@@ -159,6 +168,8 @@ void FieldVisitor::operator()(std::string_view name, T& value) {
   } else if constexpr (detail::IsVector<T>::value) {
     detail::ListSlotT<typename T::value_type> slot(value);
     List(name, slot);
+  } else if constexpr (detail::NamedAsset<T>) {
+    String(name, value.name);
   } else if constexpr (detail::HasFields<T>) {
     detail::RecordSlotT<T> slot(value);
     Record(name, slot);
