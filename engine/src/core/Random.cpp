@@ -29,7 +29,7 @@ std::uint32_t Random::NextU32() {
 
 float Random::Value() {
   // 24 bits over 2^24 - 1 steps, so both 0 and 1 come out.
-  return static_cast<float>(NextU32() >> 8) / 16777215.0f;
+  return ToUnit(NextU32());
 }
 
 float Random::Range(float min, float max) {

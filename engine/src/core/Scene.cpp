@@ -289,3 +289,19 @@ void Scene::DestroyNow(GameObject& root) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+GameObject* Scene::Find(std::string_view name) const {
+  std::vector<GameObject*> stack(mRoots.rbegin(), mRoots.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->GetName() == name) return o;
+    auto& ch = o->GetTransform().Children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -16,6 +16,8 @@ class Random {
   // In [min, max); min when max <= min.
   int Range(int min, int max);
   float Value();  // [0, 1]
+  // How 32 random bits become a float in [0, 1]: all zeros give 0, all ones give 1.
+  static float ToUnit(std::uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
   std::uint32_t NextU32();
 
  private:
