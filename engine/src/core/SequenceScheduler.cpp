@@ -54,6 +54,7 @@ void SequenceScheduler::Finish(Entry& e) {
   e.handle.destroy();
   e.handle = {};
   --mLive;
+  ++mFinished;
   mNeedsCompact = true;
   if (error && mErrorSink) {
     try {

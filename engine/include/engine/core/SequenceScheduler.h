@@ -38,6 +38,8 @@ class SequenceScheduler {
 
   bool IsRunning(Coroutine handle) const;
   std::size_t RunningCount() const { return mLive; }
+  std::uint64_t StartedCount() const { return mNextId - 1; }
+  std::uint64_t FinishedCount() const { return mFinished; }
   std::size_t RunningCount(const Component& owner) const;
   double Now() const { return mNow; }
   void SetClock(std::uint64_t frame, double now) { mFrame = frame, mNow = now; }
@@ -63,6 +65,7 @@ class SequenceScheduler {
   std::uint64_t mFrame = 0;
   double mNow = 0;
   std::size_t mLive = 0;
+  std::uint64_t mFinished = 0;
   bool mResuming = false;
   bool mNeedsCompact = false;
   ErrorSink mErrorSink;

@@ -1,0 +1,11 @@
+// Registration of the engine modules and the game, in one place for every front end.
+#include "Modules.h"
+
+#include "engine/core/Runtime.h"
+#include "headless/SampleComponents.h"
+
+namespace app {
+
+void RegisterEverything(engine::Runtime& runtime) { RegisterSampleComponents(runtime); }
+
+}  // namespace app

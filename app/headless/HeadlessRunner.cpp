@@ -1,0 +1,49 @@
+// Headless runs: one line per fact, stable so scripts and the README can rely on it.
+#include "HeadlessRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "../Modules.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace app {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::uint64_t kDefaultFrames = 600;
+}  // namespace
+
+int RunHeadless(const Options& o) {
+  std::filesystem::path assets = o.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : o.assetsDir;
+  std::filesystem::path data = o.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : o.dataDir;
+
+  engine::Runtime rt(engine::Services::Local(data, assets / "Resources"), {assets, o.seed});
+  if (o.log) rt.GetLog().SetSink([](const std::string& line) { std::cout << "log: " << line << '\n'; });
+  RegisterEverything(rt);
+
+  auto start = std::chrono::steady_clock::now();
+  try {
+    rt.LoadScene(o.scene);
+  } catch (const engine::LoadError& e) {
+    std::cerr << "sigilcast: " << e.what() << '\n';
+    return 1;
+  }
+  const std::uint64_t frames = o.frames.value_or(kDefaultFrames);
+  for (std::uint64_t i = 0; i < frames; ++i) rt.Step(kFrame);
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  engine::Scene& s = *rt.GetScene();
+  std::printf("scene: %s\n", s.GetName().c_str());
+  std::printf("frames: %llu (%.2f s of game time)\n", static_cast<unsigned long long>(frames), rt.GetClock().Time());
+  std::printf("objects: %zu, components: %zu\n", s.ObjectCount(), s.ComponentCount());
+  std::printf("sequences: %llu started, %llu finished, %zu running\n",
+              static_cast<unsigned long long>(s.Sequences().StartedCount()),
+              static_cast<unsigned long long>(s.Sequences().FinishedCount()), s.Sequences().RunningCount());
+  std::printf("wall: %.1f ms\n", ms);
+  return 0;
+}
+
+}  // namespace app

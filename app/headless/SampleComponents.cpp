@@ -1,0 +1,13 @@
+// Registration of the sample behaviours.
+#include "SampleComponents.h"
+
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+void RegisterSampleComponents(engine::Runtime& runtime) {
+  runtime.Registry().Add<Spinner>("Spinner");
+  runtime.Registry().Add<Blinker>("Blinker");
+}
+
+}  // namespace app
