@@ -416,16 +416,11 @@ class Builder {
   std::vector<GameObject*> mCreated;
 };
 
-void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& roots) {
-  // Only roots of the build need to go; their children go with them. Objects that are
-  // children of other built objects are skipped to avoid double frees.
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-    GameObject* o = *it;
-    bool nested = false;
-    for (GameObject* other : roots)
-      if (other != o && o->GetTransform().IsChildOf(other->GetTransform())) nested = true;
-    if (!nested) scene.DestroyImmediate(*o);
-  }
+void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& built) {
+  // Destroying an object takes its children with it, so hold handles and skip what is gone.
+  std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+  for (auto it = refs.rbegin(); it != refs.rend(); ++it)
+    if (GameObject* o = it->Get()) scene.DestroyImmediate(*o);
 }
 
 }  // namespace

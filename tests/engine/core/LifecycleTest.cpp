@@ -27,7 +27,10 @@ class LifecycleTest : public CoreTest {
     nextTag = std::move(tag);
     return o.AddComponent<T>();
   }
-  ~LifecycleTest() override { Probe::nextJournal = nullptr; }
+  ~LifecycleTest() override {
+    rt.NewScene("teardown");  // the probes write their last hooks while the journal lives
+    Probe::nextJournal = nullptr;
+  }
   std::vector<std::string> journal;
 };
 

@@ -118,9 +118,12 @@ TEST_F(SequenceTest, StopsByHandleByComponentByDeactivationAndByDestruction) {
     Coroutine h = r->StartCoroutine(r->Forever());
     Frames(2);
     EXPECT_EQ(r->counter, 3);
+    bool destroyed = std::string(c.how) == "destruction";
+    Ref<GameObject> handle(obj);
     c.stop(*this, h);
     Frames(1);  // destruction takes effect at the end of this frame
-    if (!obj->IsMarkedForDestroy()) {
+    EXPECT_EQ(!handle, destroyed);
+    if (!destroyed) {
       int before = r->counter;
       Frames(3);
       EXPECT_EQ(r->counter, before);
