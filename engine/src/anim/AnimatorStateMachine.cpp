@@ -1,6 +1,6 @@
 // Plays an AnimatorController: parameter values, transition checks and state time.
 // No allocation in Step or the setters; only a first bad name allocates its log entry.
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateMachine.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,15 +11,15 @@ namespace {
 const std::string kNoState;
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> controller) {
   mController = std::move(controller);
   mReported.clear();
   Rebind();
 }
 
-void Animator::Rebind() {
+void AnimatorStateMachine::Rebind() {
   mValues.clear();
   mState = -1;
   mTime = 0.0f;
@@ -36,7 +36,7 @@ void Animator::Rebind() {
 
 // [SECTION] parameters
 
-int Animator::Lookup(std::string_view name, AnimatorParameterType wanted, const char* call, bool orTrigger) const {
+int AnimatorStateMachine::Lookup(std::string_view name, AnimatorParameterType wanted, const char* call, bool orTrigger) const {
   if (!mController) {
     Report(name, std::string("Animator: ") + call + "(\"" + std::string(name) + "\") without a controller");
     return -1;
@@ -55,52 +55,52 @@ int Animator::Lookup(std::string_view name, AnimatorParameterType wanted, const 
   return index;
 }
 
-void Animator::Report(std::string_view name, const std::string& line) const {
+void AnimatorStateMachine::Report(std::string_view name, const std::string& line) const {
   if (std::find(mReported.begin(), mReported.end(), name) != mReported.end()) return;
   mReported.emplace_back(name);
   if (mLog) mLog(line);
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
+void AnimatorStateMachine::SetBool(std::string_view name, bool value) {
   if (int i = Lookup(name, AnimatorParameterType::Bool, "SetBool"); i >= 0) mValues[static_cast<size_t>(i)].b = value;
 }
 
-bool Animator::GetBool(std::string_view name) const {
+bool AnimatorStateMachine::GetBool(std::string_view name) const {
   // Triggers read too: "is it still pending" is a fair question to ask.
   const int i = Lookup(name, AnimatorParameterType::Bool, "GetBool", true);
   return i >= 0 && mValues[static_cast<size_t>(i)].b;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
+void AnimatorStateMachine::SetFloat(std::string_view name, float value) {
   if (int i = Lookup(name, AnimatorParameterType::Float, "SetFloat"); i >= 0) mValues[static_cast<size_t>(i)].f = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
+float AnimatorStateMachine::GetFloat(std::string_view name) const {
   const int i = Lookup(name, AnimatorParameterType::Float, "GetFloat");
   return i >= 0 ? mValues[static_cast<size_t>(i)].f : 0.0f;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
+void AnimatorStateMachine::SetInteger(std::string_view name, int value) {
   if (int i = Lookup(name, AnimatorParameterType::Int, "SetInteger"); i >= 0) mValues[static_cast<size_t>(i)].i = value;
 }
 
-int Animator::GetInteger(std::string_view name) const {
+int AnimatorStateMachine::GetInteger(std::string_view name) const {
   const int i = Lookup(name, AnimatorParameterType::Int, "GetInteger");
   return i >= 0 ? mValues[static_cast<size_t>(i)].i : 0;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void AnimatorStateMachine::SetTrigger(std::string_view name) {
   if (int i = Lookup(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) mValues[static_cast<size_t>(i)].b = true;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void AnimatorStateMachine::ResetTrigger(std::string_view name) {
   if (int i = Lookup(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
     mValues[static_cast<size_t>(i)].b = false;
 }
 
 // [SECTION] stepping
 
-bool Animator::Holds(const AnimatorCondition& c) const {
+bool AnimatorStateMachine::Holds(const AnimatorCondition& c) const {
   const Value& v = mValues[static_cast<size_t>(c.parameter)];
   const bool isInt = mController->Parameters()[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Int;
   const float number = isInt ? static_cast<float>(v.i) : v.f;
@@ -116,7 +116,7 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   return false;
 }
 
-bool Animator::CanTake(const AnimatorTransition& t) const {
+bool AnimatorStateMachine::CanTake(const AnimatorTransition& t) const {
   if (t.from == AnimatorTransition::kAnyState && t.to == mState && !t.canReenter) return false;
   if (t.exitTime && NormalizedTime() < *t.exitTime) return false;
   for (const AnimatorCondition& c : t.conditions)
@@ -124,14 +124,14 @@ bool Animator::CanTake(const AnimatorTransition& t) const {
   return true;
 }
 
-void Animator::Take(const AnimatorTransition& t) {
+void AnimatorStateMachine::Take(const AnimatorTransition& t) {
   for (const AnimatorCondition& c : t.conditions)
     if (c.mode == AnimatorConditionMode::TriggerSet) mValues[static_cast<size_t>(c.parameter)].b = false;
   mState = t.to;
   mTime = 0.0f;
 }
 
-void Animator::Step(float dt) {
+void AnimatorStateMachine::Step(float dt) {
   if (!mController || mState < 0) return;
   const AnimatorState& state = mController->States()[static_cast<size_t>(mState)];
   mTime = std::max(0.0f, mTime + dt * mSpeed * state.speed);
@@ -145,12 +145,12 @@ void Animator::Step(float dt) {
   }
 }
 
-const std::string& Animator::CurrentStateName() const {
+const std::string& AnimatorStateMachine::CurrentStateName() const {
   if (!mController || mState < 0) return kNoState;
   return mController->States()[static_cast<size_t>(mState)].name;
 }
 
-float Animator::NormalizedTime() const {
+float AnimatorStateMachine::NormalizedTime() const {
   if (!mController || mState < 0) return 0.0f;
   return mTime / mController->States()[static_cast<size_t>(mState)].length;
 }

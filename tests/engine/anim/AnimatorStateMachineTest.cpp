@@ -1,12 +1,12 @@
-// Animator behaviour on the enemy and hands controllers kept beside these tests, plus small
-// inline controllers where one rule needs isolating.
+// State machine behaviour on the shipped enemy and hands controllers, plus small inline
+// controllers where one rule needs isolating.
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateMachine.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,7 @@ using ::testing::SizeIs;
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::shared_ptr<const AnimatorController> LoadData(const std::string& file) {
-  const auto load = AnimatorController::FromFile(std::string(SIGIL_SOURCE_DIR) + "/tests/engine/anim/data/" + file);
+  const auto load = AnimatorController::FromFile(std::string(SIGIL_SOURCE_DIR) + "/assets/controllers/" + file);
   EXPECT_TRUE(load) << load.error;
   return load.controller;
 }
@@ -31,7 +31,7 @@ std::shared_ptr<const AnimatorController> LoadText(const std::string& text) {
 class EnemyAnimator : public ::testing::Test {
  protected:
   void SetUp() override {
-    anim = Animator(LoadData("enemy.controller.json"));
+    anim = AnimatorStateMachine(LoadData("enemy.controller.json"));
     anim.SetLog([this](const std::string& line) { log.push_back(line); });
   }
 
@@ -39,7 +39,7 @@ class EnemyAnimator : public ::testing::Test {
     for (int i = 0; i < n; ++i) anim.Step(kFrame);
   }
 
-  Animator anim;
+  AnimatorStateMachine anim;
   std::vector<std::string> log;
 };
 
@@ -167,8 +167,8 @@ TEST_F(EnemyAnimator, UndeclaredOrMistypedParameterLogsOnceAndDoesNothing) {
   EXPECT_THAT(log[2], HasSubstr("\"Nope\""));
 }
 
-TEST(Animator, TakesAtMostOneTransitionPerStep) {
-  Animator anim(LoadText(R"({
+TEST(AnimatorStateMachine, TakesAtMostOneTransitionPerStep) {
+  AnimatorStateMachine anim(LoadText(R"({
     "parameters": [{"name": "Go", "type": "bool"}],
     "states": [{"name": "A"}, {"name": "B"}, {"name": "C"}],
     "entry": "A",
@@ -183,8 +183,8 @@ TEST(Animator, TakesAtMostOneTransitionPerStep) {
   EXPECT_EQ(anim.CurrentStateName(), "C");
 }
 
-TEST(Animator, NumericConditionsAndStateSpeed) {
-  Animator anim(LoadText(R"({
+TEST(AnimatorStateMachine, NumericConditionsAndStateSpeed) {
+  AnimatorStateMachine anim(LoadText(R"({
     "parameters": [{"name": "Pace", "type": "float", "default": 1.0},
                    {"name": "Hits", "type": "int"}],
     "states": [{"name": "Idle", "length": 2, "speed": 0.5}, {"name": "Run"}, {"name": "Stagger"}],
@@ -216,8 +216,8 @@ TEST(Animator, NumericConditionsAndStateSpeed) {
   EXPECT_EQ(anim.CurrentStateName(), "Stagger");
 }
 
-TEST(Animator, HandsCastWhileMagicIsOn) {
-  Animator anim(LoadData("hands.controller.json"));
+TEST(AnimatorStateMachine, HandsCastWhileMagicIsOn) {
+  AnimatorStateMachine anim(LoadData("hands.controller.json"));
   anim.SetBool("Magic", true);
   anim.Step(kFrame);
   EXPECT_EQ(anim.CurrentStateName(), "Casting");
@@ -228,8 +228,8 @@ TEST(Animator, HandsCastWhileMagicIsOn) {
   EXPECT_EQ(anim.CurrentStateName(), "Idle");
 }
 
-TEST(Animator, WithoutAControllerDoesNothing) {
-  Animator anim;
+TEST(AnimatorStateMachine, WithoutAControllerDoesNothing) {
+  AnimatorStateMachine anim;
   std::vector<std::string> log;
   anim.SetLog([&](const std::string& line) { log.push_back(line); });
   anim.SetTrigger("Attack");

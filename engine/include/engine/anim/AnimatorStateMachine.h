@@ -27,12 +27,12 @@ namespace engine {
 /// Names the controller does not declare, or a call of the wrong type (SetBool on a
 /// trigger), do nothing and send one line to the log callback, once per name per animator
 /// so a per-frame call does not flood the log.
-class Animator {
+class AnimatorStateMachine {
  public:
   using LogFn = std::function<void(const std::string&)>;
 
-  Animator() = default;
-  explicit Animator(std::shared_ptr<const AnimatorController> controller);
+  AnimatorStateMachine() = default;
+  explicit AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller);
 
   /// Swaps the controller and rebinds. A null controller leaves an animator that does nothing.
   void SetController(std::shared_ptr<const AnimatorController> controller);
