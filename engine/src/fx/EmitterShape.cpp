@@ -32,12 +32,4 @@ ShapeSample SampleShape(const ParticleEmitterSettings& s, ParticleRandom& random
   return {radial * (radius * out), radial * std::sin(tilt) + glm::vec3(0.0f, 0.0f, std::cos(tilt))};
 }
 
-std::optional<EmitterShape> EmitterShapeFromName(std::string_view name) {
-  if (name == "cone") return EmitterShape::Cone;
-  if (name == "sphere") return EmitterShape::Sphere;
-  return std::nullopt;
-}
-
-const char* ToString(EmitterShape shape) { return shape == EmitterShape::Sphere ? "sphere" : "cone"; }
-
 }  // namespace engine

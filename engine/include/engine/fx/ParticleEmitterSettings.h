@@ -1,9 +1,6 @@
 // What a particle emitter emits: timing, start values, colour over life and emission shape.
-// A plain struct the scene loader fills field by field; plain numbers, no file format here.
+// A plain struct; the particle component lists its fields for scene files.
 #pragma once
-
-#include <optional>
-#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -13,10 +10,6 @@ enum class EmitterShape {
   Cone,    // from a disc of `radius` in the local xy plane, along local +z, opening by `coneAngle`
   Sphere,  // from inside a ball of `radius`, each particle moving away from the centre
 };
-
-/// "cone" or "sphere"; nothing for any other name, so a loader can report the field.
-std::optional<EmitterShape> EmitterShapeFromName(std::string_view name);
-const char* ToString(EmitterShape shape);
 
 struct ParticleEmitterSettings {
   float duration = 5.0f;       // seconds of emission per run, counted after the start delay

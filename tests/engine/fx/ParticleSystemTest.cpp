@@ -1,0 +1,89 @@
+// The ParticleSystem component in a running scene: emission by rate over frames, live rate
+// and start delay changes, world-space births, play on awake and deactivation.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/fx/EffectsSystem.h"
+#include "engine/fx/FxModule.h"
+#include "engine/fx/ParticleSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class ParticleSystemTest : public ::testing::Test {
+ protected:
+  ParticleSystemTest() : rt(Services::Fakes()) { RegisterFxModule(rt); }
+
+  // A still stream (no speed, long lives) on a child at (0, 2, 0) of a parent at (10, 0, 0).
+  ParticleSystem& Load(const std::string& fields) {
+    Scene& s = rt.LoadSceneFromText(R"({"objects": [{"name": "Caster", "position": [10, 0, 0], "children": [
+        {"name": "Flame", "position": [0, 2, 0], "components": [{"type": "ParticleSystem",
+         "startLifetime": 10, "startSpeed": 0, "radius": 0, "shape": "Cone")" + fields + "}]}]}]}",
+                                    "Fx");
+    return *s.Find("Flame")->GetComponent<ParticleSystem>();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) rt.Step(kFrame);
+  }
+
+  Runtime rt;
+};
+
+TEST_F(ParticleSystemTest, EmitsByRateOverFramesFromTheWorldPoseUntilTheRateIsZero) {
+  ParticleSystem& ps = Load(R"(, "emissionRate": 30)");
+  Frames(60);
+  EXPECT_NEAR(static_cast<double>(ps.ParticleCount()), 30.0, 1.0);
+  for (const Particle& p : ps.Particles()) EXPECT_NEAR(glm::distance(p.position, glm::vec3(10, 2, 0)), 0.0f, 1e-4f);
+
+  ps.SetEmissionRate(0);
+  const std::size_t before = ps.ParticleCount();
+  Frames(60);
+  EXPECT_EQ(ps.ParticleCount(), before);
+  EXPECT_TRUE(ps.IsPlaying());
+
+  ps.SetEmissionRate(ps.GetEmissionRate() + 120);  // swelling again, as a stream does
+  Frames(30);
+  EXPECT_NEAR(static_cast<double>(ps.ParticleCount() - before), 60.0, 1.0);
+}
+
+TEST_F(ParticleSystemTest, StartDelayHoldsTheFirstParticleBack) {
+  ParticleSystem& ps = Load(R"(, "emissionRate": 60, "startDelay": 0.5)");
+  EXPECT_FLOAT_EQ(ps.GetStartDelay(), 0.5f);
+  Frames(29);
+  EXPECT_EQ(ps.ParticleCount(), 0u);
+  Frames(31);  // one second in all: half of it emitting
+  EXPECT_NEAR(static_cast<double>(ps.ParticleCount()), 30.0, 1.0);
+
+  ps.SetStartDelay(0.25f);
+  EXPECT_FLOAT_EQ(ps.GetStartDelay(), 0.25f);
+}
+
+TEST_F(ParticleSystemTest, WithoutPlayOnAwakeWaitsForPlayAndDeactivationClears) {
+  ParticleSystem& ps = Load(R"(, "emissionRate": 60, "playOnAwake": false)");
+  Frames(10);
+  EXPECT_FALSE(ps.IsPlaying());
+  EXPECT_EQ(ps.ParticleCount(), 0u);
+
+  ps.Play();
+  Frames(10);
+  EXPECT_GT(ps.ParticleCount(), 0u);
+  EXPECT_EQ(rt.GetScene()->GetSystem<EffectsSystem>().ParticleSystems().size(), 1u);
+
+  ps.GetGameObject().SetActive(false);
+  EXPECT_EQ(ps.ParticleCount(), 0u);
+  EXPECT_FALSE(ps.IsPlaying());
+  EXPECT_TRUE(rt.GetScene()->GetSystem<EffectsSystem>().ParticleSystems().empty());
+}
+
+TEST_F(ParticleSystemTest, UnknownShapeNameFailsTheLoad) {
+  EXPECT_THROW(Load(R"(, "shape": "Donut")"), LoadError);
+}
+
+}  // namespace
+}  // namespace engine
