@@ -1,0 +1,67 @@
+// Canvas: the root of a UI hierarchy. A screen canvas maps its rects onto the screen in
+// pixels; a world canvas (a boss's health bar) keeps its own pose and measures in world units.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+enum class CanvasRenderMode : int { ScreenSpaceOverlay = 0, WorldSpace = 1 };
+
+template <>
+struct EnumNames<CanvasRenderMode> {
+  static constexpr std::string_view names[] = {"ScreenSpaceOverlay", "WorldSpace"};
+};
+
+/// A screen canvas drives its own Transform: placed at its pivot in screen pixels (origin
+/// bottom left, y up), unturned, and scaled by the scale factor, so that every rect below it
+/// has its world position in screen pixels while its sizes are in reference units. Keep
+/// screen canvases at the scene root (or under unscaled, unturned parents).
+///
+/// The scale factor follows the screen size: ratios of screen to reference width and height,
+/// blended in log space by matchWidthOrHeight (0 = width only, 1 = height only). A reference
+/// side of 0 means pixels as they are (factor 1).
+///
+/// A world canvas's Transform is the authored one; its rect is the RectTransform on the same
+/// object (sizeDelta and pivot; anchors unused). World canvases are drawn, never hit.
+///
+/// Among canvases a higher sortingOrder is drawn later and hit first; equal orders go by
+/// hierarchy order. A canvas below another canvas is part of the outer one.
+class Canvas final : public Component {
+ public:
+  void Fields(FieldVisitor& v) override;
+  void Awake() override;
+
+  CanvasRenderMode GetRenderMode() const { return mRenderMode; }
+  void SetRenderMode(CanvasRenderMode mode) { mRenderMode = mode; }
+  bool IsScreenSpace() const { return mRenderMode == CanvasRenderMode::ScreenSpaceOverlay; }
+  int GetSortingOrder() const { return mSortingOrder; }
+  void SetSortingOrder(int order) { mSortingOrder = order; }
+  Vector2 GetReferenceResolution() const { return mReferenceResolution; }
+  void SetReferenceResolution(const Vector2& r) { mReferenceResolution = r; }
+  float GetMatchWidthOrHeight() const { return mMatchWidthOrHeight; }
+  void SetMatchWidthOrHeight(float m) { mMatchWidthOrHeight = m; }
+
+  /// Screen pixels per canvas unit for a screen of this size (1 on a world canvas).
+  float ScaleFactorFor(float screenWidth, float screenHeight) const;
+  /// The factor the last layout used.
+  float GetScaleFactor() const { return mScaleFactor; }
+  /// Nested in another canvas's hierarchy: laid out, drawn and hit as part of it.
+  bool IsNested() const;
+
+  /// Lays out this canvas and everything below it for a screen of this size (the UI
+  /// system passes the current one).
+  void Layout(float screenWidth, float screenHeight);
+
+ private:
+  CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  int mSortingOrder = 0;
+  Vector2 mReferenceResolution{1080, 1920};
+  float mMatchWidthOrHeight = 0;
+  float mScaleFactor = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// UiSystem: the scene's UI facility — lays out every canvas, routes the first touch to the
+// rects under it (see PointerHandler.h) and lists what the front end draws, back to front.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+class GameObject;
+
+struct UiDrawItem {
+  const Canvas* canvas;
+  const RectTransform* rect;
+  const Graphic* graphic;  // an Image or a Text
+};
+
+/// Created by the first canvas that wakes (Scene::GetSystem<UiSystem>()). Each frame, in the
+/// input phase — after starts, before physics and updates — it lays out the canvases for the
+/// current screen size, then delivers this frame's press and release of the first touch; it
+/// lays out again before drawing so that changes made by updates are drawn where they belong.
+class UiSystem final : public SceneSystem {
+ public:
+  explicit UiSystem(Scene& scene) : mScene(scene) {}
+
+  void OnPhase(FramePhase phase, float deltaTime) override;
+
+  /// Lays out every active canvas now, for the screen size the runtime's services hold.
+  void Layout();
+  /// The object of the topmost active, enabled raycast-target graphic on a screen canvas
+  /// under `screenPoint`: higher sorting order first, then later in hierarchy order. Null
+  /// when the point hits nothing.
+  GameObject* Raycast(const Vector2& screenPoint);
+  /// The object holding the current press, or null.
+  GameObject* GetPressed() const { return mPressed.Get(); }
+
+  /// Every active, enabled graphic with a rect, back to front: canvases by sorting order
+  /// then hierarchy order, and inside a canvas in hierarchy order (children over parents,
+  /// later siblings over earlier ones). World canvases are listed too; see item.canvas.
+  void CollectDrawList(std::vector<UiDrawItem>& out);
+
+  /// Called by Canvas::Awake.
+  void AddCanvas(Canvas& canvas);
+
+ private:
+  std::vector<Canvas*> SortedCanvases();
+  void RoutePointer();
+  void Press(const Vector2& position);
+  void Release(const Vector2& position);
+  GameObject* HandlerObjectAt(const Vector2& position);
+
+  Scene& mScene;
+  std::vector<Ref<Canvas>> mCanvases;
+  std::vector<UiDrawItem> mScratch;
+  Ref<GameObject> mPressed;
+  Vector2 mPressPosition{0};
+};
+
+}  // namespace engine

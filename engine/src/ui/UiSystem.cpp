@@ -1,0 +1,173 @@
+// Per-frame layout of the canvases, the draw list, hit testing and the routing of the first
+// touch's press and release to pointer handlers.
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+bool HasHandler(const GameObject& o) {
+  for (const auto& c : o.Components())
+    if (dynamic_cast<IPointerHandler*>(c.get()) && c->IsActiveAndEnabled()) return true;
+  return false;
+}
+
+// Calls `call` on every active, enabled handler of `o`, each guarded: a throwing handler is
+// logged against its component and the others still hear the event.
+template <class F>
+void Deliver(Scene& scene, GameObject& o, const char* hook, F&& call) {
+  std::vector<Ref<Component>> handlers;
+  for (const auto& c : o.Components())
+    if (dynamic_cast<IPointerHandler*>(c.get())) handlers.emplace_back(c.get());
+  for (auto& h : handlers) {
+    Component* c = h.Get();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    try {
+      call(*dynamic_cast<IPointerHandler*>(c));
+    } catch (const std::exception& e) {
+      scene.ReportHookError(*c, hook, e.what());
+    }
+  }
+}
+
+// Sibling indices from the scene root down: comparing them gives hierarchy order.
+std::vector<std::size_t> HierarchyPath(const Scene& scene, const Transform& t) {
+  std::vector<std::size_t> path;
+  const Transform* at = &t;
+  for (; at->GetParent(); at = at->GetParent()) path.push_back(at->GetSiblingIndex());
+  const auto& roots = scene.GetRootObjects();
+  path.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &at->GetGameObject()) - roots.begin()));
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+void CollectBelow(const Canvas& canvas, const Transform& t, std::vector<UiDrawItem>& out) {
+  const GameObject& o = t.GetGameObject();
+  if (!o.IsActiveInHierarchy()) return;
+  if (const auto* rect = o.GetComponent<RectTransform>())
+    for (const auto& c : o.Components())
+      if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->IsEnabled()) out.push_back({&canvas, rect, g});
+  for (const Transform* child : t.Children()) CollectBelow(canvas, *child, out);
+}
+
+}  // namespace
+
+void UiSystem::OnPhase(FramePhase phase, float) {
+  if (phase == FramePhase::Input) {
+    Layout();
+    RoutePointer();
+  } else if (phase == FramePhase::BeforeDraw) {
+    Layout();
+  }
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  for (const auto& c : mCanvases)
+    if (c == &canvas) return;
+  mCanvases.emplace_back(&canvas);
+}
+
+void UiSystem::Layout() {
+  std::erase_if(mCanvases, [](const Ref<Canvas>& c) { return !c; });
+  const Screen& screen = *mScene.GetRuntime().GetServices().screen;
+  const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+  // By index: a canvas woken by a layout side effect joins the list without invalidating it.
+  for (std::size_t i = 0; i < mCanvases.size(); ++i) {
+    Canvas* c = mCanvases[i].Get();
+    if (c && c->IsActiveAndEnabled() && !c->IsNested()) c->Layout(w, h);
+  }
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() {
+  struct Keyed {
+    Canvas* canvas;
+    std::vector<std::size_t> path;
+  };
+  std::vector<Keyed> keyed;
+  for (const auto& r : mCanvases)
+    if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && !c->IsNested())
+      keyed.push_back({c, HierarchyPath(mScene, c->GetTransform())});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.canvas->GetSortingOrder() != b.canvas->GetSortingOrder())
+      return a.canvas->GetSortingOrder() < b.canvas->GetSortingOrder();
+    return a.path < b.path;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(k.canvas);
+  return out;
+}
+
+void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
+  out.clear();
+  for (Canvas* c : SortedCanvases()) CollectBelow(*c, c->GetTransform(), out);
+}
+
+GameObject* UiSystem::Raycast(const Vector2& screenPoint) {
+  CollectDrawList(mScratch);
+  const Vector3 p(screenPoint, 0);
+  for (auto it = mScratch.rbegin(); it != mScratch.rend(); ++it)
+    if (it->canvas->IsScreenSpace() && it->graphic->IsRaycastTarget() && it->rect->ContainsWorldPoint(p))
+      return &it->graphic->GetGameObject();
+  return nullptr;
+}
+
+GameObject* UiSystem::HandlerObjectAt(const Vector2& position) {
+  GameObject* hit = Raycast(position);
+  for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->GetParent())
+    if (HasHandler(t->GetGameObject())) return &t->GetGameObject();
+  return nullptr;
+}
+
+void UiSystem::RoutePointer() {
+  const Input& in = mScene.GetRuntime().GetInput();
+  // Deactivated while held: it will not hear the release.
+  if (mPressed && !mPressed->IsActiveInHierarchy()) mPressed = nullptr;
+  const bool pressed = in.GetMouseButtonDown(0), released = in.GetMouseButtonUp(0);
+  const Vector2 at = in.MousePosition();
+  if (pressed && released) {
+    // Both in one frame: still down means the old touch ended and a new one began.
+    if (in.GetMouseButton(0)) {
+      Release(at);
+      Press(at);
+    } else {
+      Press(at);
+      Release(at);
+    }
+  } else if (pressed) {
+    Press(at);
+  } else if (released) {
+    Release(at);
+  }
+}
+
+void UiSystem::Press(const Vector2& position) {
+  mPressPosition = position;
+  mPressed = HandlerObjectAt(position);
+  if (GameObject* o = mPressed.Get()) {
+    const PointerEvent e{position, mPressPosition};
+    Deliver(mScene, *o, "OnPointerDown", [&](IPointerHandler& h) { h.OnPointerDown(e); });
+  }
+}
+
+void UiSystem::Release(const Vector2& position) {
+  Ref<GameObject> pressed = std::move(mPressed);
+  mPressed = nullptr;
+  GameObject* o = pressed.Get();
+  if (!o || !o->IsActiveInHierarchy()) return;
+  const PointerEvent e{position, mPressPosition};
+  Deliver(mScene, *o, "OnPointerUp", [&](IPointerHandler& h) { h.OnPointerUp(e); });
+  if (!pressed || !pressed->IsActiveInHierarchy()) return;
+  if (HandlerObjectAt(position) == pressed.Get())
+    Deliver(mScene, *pressed, "OnPointerClick", [&](IPointerHandler& h) { h.OnPointerClick(e); });
+}
+
+}  // namespace engine
