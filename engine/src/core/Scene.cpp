@@ -35,7 +35,9 @@ Scene::Scene(Runtime& runtime, std::string name) : mRuntime(runtime), mName(std:
 }
 
 Scene::~Scene() {
-  std::vector<GameObject*> roots = mRoots;
+  std::vector<GameObject*> roots = std::move(mRoots);
+  mRoots.clear();
+  mTearingDown = true;
   for (GameObject* r : roots) DestroyNow(*r);
   mSequences.StopEverything();
 }
@@ -136,8 +138,8 @@ void Scene::Unregister(Component& c) {
     mUpdateList[c.mUpdateIndex] = nullptr;
     mUpdateListDirty = true;
   }
-  auto it = std::find(mPendingStart.begin(), mPendingStart.end(), &c);
-  if (it != mPendingStart.end()) *it = nullptr;
+  if (c.mStartQueued && c.mPendingIndex < mPendingStart.size() && mPendingStart[c.mPendingIndex] == &c)
+    mPendingStart[c.mPendingIndex] = nullptr;
 }
 
 void Scene::Awaken(Component& c) {
@@ -157,11 +159,15 @@ void Scene::Awaken(Component& c) {
 void Scene::QueueStart(Component& c) {
   if (c.mStartQueued || c.mStarted) return;
   c.mStartQueued = true;
+  c.mPendingIndex = mPendingStart.size();
   mPendingStart.push_back(&c);
 }
 
 void Scene::AddRoot(GameObject& o) { mRoots.push_back(&o); }
-void Scene::RemoveRoot(GameObject& o) { mRoots.erase(std::remove(mRoots.begin(), mRoots.end(), &o), mRoots.end()); }
+void Scene::RemoveRoot(GameObject& o) {
+  if (mTearingDown) return;
+  mRoots.erase(std::remove(mRoots.begin(), mRoots.end(), &o), mRoots.end());
+}
 
 // --- frame phases -----------------------------------------------------------------------------
 
@@ -247,8 +253,15 @@ void Scene::RunDestroys(double now) {
       }
     mUpdateList.resize(w);
   }
-  if (!mPendingStart.empty())
-    mPendingStart.erase(std::remove(mPendingStart.begin(), mPendingStart.end(), nullptr), mPendingStart.end());
+  if (!mPendingStart.empty()) {
+    std::size_t w = 0;
+    for (Component* c : mPendingStart)
+      if (c) {
+        c->mPendingIndex = w;
+        mPendingStart[w++] = c;
+      }
+    mPendingStart.resize(w);
+  }
 }
 
 void Scene::DestroyNow(GameObject& root) {

@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -81,8 +82,9 @@ enum class Pass { Values, References };
 class JsonFieldReader final : public FieldVisitor {
  public:
   // Reads the fields of an object: `obj` maps field names to values.
-  JsonFieldReader(const json& obj, BuildScope& scope, std::string where, Pass pass, std::set<std::string> reserved = {})
-      : mObject(&obj), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(std::move(reserved)) {}
+  JsonFieldReader(const json& obj, BuildScope& scope, std::string where, Pass pass,
+                  const std::set<std::string, std::less<>>* reserved = nullptr)
+      : mObject(&obj), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(reserved) {}
   // Reads one list element: the field named "" is `value`.
   JsonFieldReader(const json* value, BuildScope& scope, std::string where, Pass pass)
       : mSingle(value), mScope(scope), mWhere(std::move(where)), mPass(pass) {}
@@ -180,21 +182,24 @@ class JsonFieldReader final : public FieldVisitor {
   // Every key of the object must be a field of the class (or reserved).
   void CheckAllUsed() const {
     if (!mObject || mPass != Pass::Values) return;
-    for (auto it = mObject->begin(); it != mObject->end(); ++it)
-      if (!mUsed.count(it.key()) && !mReserved.count(it.key()))
-        mScope.Fail(mWhere + "." + it.key(), "no such field");
+    for (auto it = mObject->begin(); it != mObject->end(); ++it) {
+      const std::string& key = it.key();
+      if (std::find(mUsed.begin(), mUsed.end(), key) != mUsed.end()) continue;
+      if (mReserved && mReserved->count(key)) continue;
+      mScope.Fail(mWhere + "." + key, "no such field");
+    }
   }
 
  private:
   bool Has(std::string_view name) const {
     if (mSingle) return name.empty();
-    return mObject->contains(std::string(name));
+    return mObject->contains(name);
   }
   const json* Take(std::string_view name) {
     if (mSingle) return name.empty() ? mSingle : nullptr;
-    auto it = mObject->find(std::string(name));
+    auto it = mObject->find(name);
     if (it == mObject->end()) return nullptr;
-    mUsed.insert(std::string(name));
+    mUsed.push_back(name);  // field names are the literals of the classes' field tables
     return &*it;
   }
   std::string Path(std::string_view name) const {
@@ -239,13 +244,13 @@ class JsonFieldReader final : public FieldVisitor {
   BuildScope& mScope;
   std::string mWhere;
   Pass mPass;
-  std::set<std::string> mReserved;
-  std::set<std::string> mUsed;
+  const std::set<std::string, std::less<>>* mReserved;
+  std::vector<std::string_view> mUsed;
 };
 
 const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
                                            "scale", "components", "children", "prefab", "set"};
-const std::set<std::string> kComponentReserved = {"type", "enabled"};
+const std::set<std::string, std::less<>> kComponentReserved = {"type", "enabled"};
 
 class Builder {
  public:
@@ -273,7 +278,7 @@ class Builder {
   // References of every component built here, now that all ids exist.
   void ResolveReferences() {
     for (auto& a : mScope.pendingRefs) {
-      JsonFieldReader r(*a.fields, *a.scope, a.where, Pass::References, kComponentReserved);
+      JsonFieldReader r(*a.fields, *a.scope, a.where, Pass::References, &kComponentReserved);
       a.component->Fields(r);
     }
     mScope.pendingRefs.clear();
@@ -358,7 +363,7 @@ class Builder {
   }
 
   void ApplyValues(Component& comp, const json& fields, BuildScope& refScope, const std::string& here) {
-    JsonFieldReader r(fields, mScope, here, Pass::Values, kComponentReserved);
+    JsonFieldReader r(fields, mScope, here, Pass::Values, &kComponentReserved);
     comp.Fields(r);
     r.CheckAllUsed();
     mScope.pendingRefs.push_back({&comp, &fields, &refScope, here});

@@ -125,6 +125,7 @@ class Scene {
   std::size_t mObjectCount = 0;
   std::size_t mComponentCount = 0;
   int mLoading = 0;
+  bool mTearingDown = false;
   bool mUpdateListDirty = false;
 };
 
