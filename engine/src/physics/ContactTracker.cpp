@@ -1,0 +1,139 @@
+// Touching pairs and their reports. Reports are gathered into plain data with handles first
+// and delivered afterwards, so hooks never run while Bullet's manifolds are being read.
+#include "ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "PoseMath.h"
+
+namespace engine::physics {
+
+namespace {
+
+std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
+
+ColliderProxy* Resolve(const PairTag& tag, int index) {
+  if (tag.collider) return tag.collider;
+  const auto& solids = tag.body->solids;
+  if (index >= 0 && static_cast<std::size_t>(index) < solids.size()) return solids[static_cast<std::size_t>(index)];
+  return solids.empty() ? nullptr : solids.front();
+}
+
+bool CanReceive(const Ref<GameObject>& o) {
+  GameObject* g = o.Get();
+  return g && g->IsActiveInHierarchy() && !g->IsMarkedForDestroy();
+}
+
+}  // namespace
+
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules& rules) {
+  mTouches.clear();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const int n = m->getNumContacts();
+    if (n == 0) continue;
+    const PairKind kind = rules.Classify(m->getBody0(), m->getBody1());
+    if (kind == PairKind::None) continue;
+    const PairTag& t0 = *TagOf(m->getBody0());
+    const PairTag& t1 = *TagOf(m->getBody1());
+    const float limit = kind == PairKind::Trigger ? 0.0f : kContactOffset;
+    for (int k = 0; k < n; ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      if (pt.getDistance() > limit) continue;
+      ColliderProxy* c0 = Resolve(t0, pt.m_index0);
+      ColliderProxy* c1 = Resolve(t1, pt.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      ContactPoint cp{ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), ToVec(pt.m_normalWorldOnB),
+                      pt.getDistance()};
+      if (c0->id > c1->id) {
+        std::swap(c0, c1);
+        cp.normal = -cp.normal;
+      }
+      mTouches.push_back({Key(c0->id, c1->id), kind, c0, c1, cp});
+    }
+  }
+  std::stable_sort(mTouches.begin(), mTouches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+  mNext.clear();
+  for (std::size_t i = 0; i < mTouches.size();) {
+    std::size_t end = i + 1;
+    while (end < mTouches.size() && mTouches[end].key == mTouches[i].key) ++end;
+    const Touch& t = mTouches[i];
+    mNext.push_back(t.key);
+    if (!std::binary_search(mTouching.begin(), mTouching.end(), t.key)) {
+      Report r{t.kind == PairKind::Trigger, SideOf(*t.a), SideOf(*t.b), mPoints.size(), 0};
+      if (!r.trigger)
+        for (std::size_t j = i; j < end; ++j) mPoints.push_back(mTouches[j].point);
+      r.pointCount = mPoints.size() - r.firstPoint;
+      mReports.push_back(std::move(r));
+    }
+    i = end;
+  }
+  mTouching.swap(mNext);
+}
+
+ContactTracker::Side ContactTracker::SideOf(const ColliderProxy& c) {
+  Side s;
+  s.collider = c.component;
+  s.object = c.object;
+  if (BodyProxy* b = c.owner) {
+    s.body = b->component;
+    if (b->object != c.object) s.bodyObject = b->object;
+    if (b->tag.motion == Motion::Dynamic) s.velocity = b->velocityBeforeStep;
+    else s.velocity = ToVec(b->body->getLinearVelocity());
+  }
+  return s;
+}
+
+void ContactTracker::Deliver(Scene& scene) {
+  // Hooks may make new reports impossible to deliver but never add any: collection is over.
+  for (std::size_t i = 0; i < mReports.size(); ++i) {
+    const Report& r = mReports[i];
+    Send(scene, r.a, r.b, r, false);
+    Send(scene, r.b, r.a, r, true);
+  }
+  mReports.clear();
+  mPoints.clear();
+}
+
+void ContactTracker::Send(Scene& scene, const Side& receiver, const Side& other, const Report& r, bool flip) {
+  Collision collision;
+  if (!r.trigger) {
+    collision.relativeVelocity = other.velocity - receiver.velocity;
+    collision.contacts.assign(mPoints.begin() + static_cast<std::ptrdiff_t>(r.firstPoint),
+                              mPoints.begin() + static_cast<std::ptrdiff_t>(r.firstPoint + r.pointCount));
+    if (flip)
+      for (ContactPoint& p : collision.contacts) p.normal = -p.normal;
+  }
+  for (const Ref<GameObject>* target : {&receiver.object, &receiver.bodyObject}) {
+    for (std::size_t i = 0; CanReceive(*target) && i < target->Get()->Components().size(); ++i) {
+      Collider* otherCollider = other.collider.Get();
+      if (!otherCollider) return;
+      Component& c = *target->Get()->Components()[i];
+      if (dynamic_cast<Transform*>(&c)) continue;
+      try {
+        if (r.trigger) {
+          c.OnTriggerEnter(*otherCollider);
+        } else {
+          collision.collider = otherCollider;
+          collision.gameObject = &otherCollider->GetGameObject();
+          collision.rigidbody = other.body.Get();
+          c.OnCollisionEnter(collision);
+        }
+      } catch (const std::exception& e) {
+        scene.ReportHookError(c, r.trigger ? "OnTriggerEnter" : "OnCollisionEnter", e.what());
+      }
+    }
+  }
+}
+
+void ContactTracker::Forget(std::uint32_t id) {
+  std::erase_if(mTouching, [id](std::uint64_t k) { return std::uint32_t(k >> 32) == id || std::uint32_t(k) == id; });
+}
+
+}  // namespace engine::physics
