@@ -1,5 +1,7 @@
 // The render model as game code and the front end use it: per-object material instances,
 // draw lists kept by enabling, the main camera and its screen mapping.
+#include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@ namespace engine {
 /// sequence is still pending when read later in the same updates or sequences, and has
 /// changed the state by the late updates. An undeclared parameter or a call of the wrong type
 /// does nothing and writes one line to the runtime's log (once per name per animator).
+/// Deactivating the object pauses the animator where it is; Rebind is what resets it.
 class Animator final : public Component {
  public:
   Animator();
