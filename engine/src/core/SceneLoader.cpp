@@ -47,6 +47,12 @@ const char* KindOf(const json& j) {
   }
 }
 
+// A complaint that already names its file and place.
+class PlacedLoadError : public LoadError {
+ public:
+  using LoadError::LoadError;
+};
+
 // Ids of one file, and the field applications waiting for their reference pass.
 struct BuildScope {
   Scene& scene;
@@ -62,7 +68,19 @@ struct BuildScope {
   std::vector<Apply> pendingRefs;
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw LoadError(file + ": " + where + ": " + what);
+    throw PlacedLoadError(file + ": " + where + ": " + what);
+  }
+
+  // Runs a component's field table; what its own setters throw gets this file and place.
+  template <class F>
+  void Guard(const std::string& where, F&& f) const {
+    try {
+      f();
+    } catch (const PlacedLoadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      Fail(where, e.what());
+    }
   }
 
   GameObject* Resolve(const std::string& id, const std::string& where) const {
@@ -279,7 +297,7 @@ class Builder {
   void ResolveReferences() {
     for (auto& a : mScope.pendingRefs) {
       JsonFieldReader r(*a.fields, *a.scope, a.where, Pass::References, &kComponentReserved);
-      a.component->Fields(r);
+      mScope.Guard(a.where, [&] { a.component->Fields(r); });
     }
     mScope.pendingRefs.clear();
   }
@@ -364,7 +382,7 @@ class Builder {
 
   void ApplyValues(Component& comp, const json& fields, BuildScope& refScope, const std::string& here) {
     JsonFieldReader r(fields, mScope, here, Pass::Values, &kComponentReserved);
-    comp.Fields(r);
+    mScope.Guard(here, [&] { comp.Fields(r); });
     r.CheckAllUsed();
     mScope.pendingRefs.push_back({&comp, &fields, &refScope, here});
   }

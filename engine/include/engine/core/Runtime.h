@@ -10,6 +10,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
@@ -59,6 +62,18 @@ class Runtime {
   LayerTable& Layers() { return mLayers; }
   const RuntimeOptions& Options() const { return mOptions; }
 
+  // State an engine module keeps for the life of the runtime (a controller cache, a clip
+  // table), made on first use.
+  template <class T>
+  T& ModuleState() {
+    for (auto& [type, state] : mModuleStates)
+      if (type == typeid(T)) return *static_cast<T*>(state.get());
+    auto p = std::shared_ptr<void>(new T(), [](void* q) { delete static_cast<T*>(q); });
+    T& ref = *static_cast<T*>(p.get());
+    mModuleStates.emplace_back(typeid(T), std::move(p));
+    return ref;
+  }
+
   void AddSettingsHandler(std::string section, SettingsHandler handler);
   const SettingsHandler* FindSettingsHandler(std::string_view section) const;
 
@@ -87,6 +102,7 @@ class Runtime {
   PrefabLibrary mPrefabs;
   LayerTable mLayers;
   std::map<std::string, SettingsHandler, std::less<>> mSettingsHandlers;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> mModuleStates;
   std::unique_ptr<Scene> mScene;
   std::string mPendingScene;
 };
