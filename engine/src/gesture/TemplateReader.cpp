@@ -1,0 +1,142 @@
+// TemplateReader: pugixml parse, then one walk over element starts in document order.
+// Coordinates go through std::from_chars, so a file reads the same whatever the process locale.
+#include "engine/gesture/TemplateReader.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine::gesture {
+namespace {
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::optional<float> ParseCoordinate(std::string_view text) {
+  while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  float value = 0.0f;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string TemplateName(std::string name) {
+  if (const auto tilde = name.rfind('~'); tilde != std::string::npos) name.resize(tilde);
+  std::replace(name.begin(), name.end(), '_', ' ');
+  return name;
+}
+
+class TemplateWalker : public pugi::xml_tree_walker {
+public:
+  TemplateWalker(std::string_view source, std::string& error) : mSource(source), mError(error) {}
+
+  TemplateData Data;
+
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() != pugi::node_element) return true;
+    const char* element = node.name();
+    if (std::strcmp(element, "Gesture") == 0) return OnGesture(node);
+    if (std::strcmp(element, "Stroke") == 0) ++mStrokeID;
+    else if (std::strcmp(element, "Point") == 0) return OnPoint(node);
+    return true;
+  }
+
+private:
+  bool OnGesture(const pugi::xml_node& node) {
+    const pugi::xml_attribute name = node.attribute("Name");
+    if (!name) return Fail("<Gesture> has no \"Name\" attribute");
+    Data.Name = TemplateName(name.value());
+    return true;
+  }
+
+  bool OnPoint(const pugi::xml_node& node) {
+    Point p{0.0f, 0.0f, mStrokeID};
+    if (!ReadCoordinate(node, "X", p.X) || !ReadCoordinate(node, "Y", p.Y)) return false;
+    Data.Points.push_back(p);
+    return true;
+  }
+
+  bool ReadCoordinate(const pugi::xml_node& node, const char* field, float& out) {
+    const std::string where = "<Point> " + std::to_string(Data.Points.size() + 1) + " (byte " +
+                              std::to_string(node.offset_debug()) + ")";
+    const pugi::xml_attribute attr = node.attribute(field);
+    if (!attr) return Fail(where + " has no \"" + field + "\" attribute");
+    const std::optional<float> value = ParseCoordinate(attr.value());
+    if (!value) return Fail(where + " has " + field + " = \"" + attr.value() + "\", which is not a number");
+    out = *value;
+    return true;
+  }
+
+  bool Fail(const std::string& what) {
+    mError = std::string(mSource) + ": " + what;
+    return false;
+  }
+
+  std::string_view mSource;
+  std::string& mError;
+  int mStrokeID = -1;
+};
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot open the template file";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    error = file.string() + ": cannot read the template file";
+    return std::nullopt;
+  }
+  return std::move(text).str();
+}
+
+}  // namespace
+
+std::optional<TemplateData> ParseTemplate(std::string_view xmlText, std::string& error, std::string_view source) {
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer(xmlText.data(), xmlText.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    error = std::string(source) + ": not well-formed XML (" + parsed.description() + " at byte " +
+            std::to_string(parsed.offset) + ")";
+    return std::nullopt;
+  }
+  // pugixml lets several top-level elements through; XML allows exactly one.
+  const auto roots = std::count_if(doc.begin(), doc.end(),
+                                   [](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+  if (roots != 1) {
+    error = std::string(source) + ": not well-formed XML (" + std::to_string(roots) + " top-level elements)";
+    return std::nullopt;
+  }
+  TemplateWalker walker(source, error);
+  if (!doc.traverse(walker)) return std::nullopt;
+  return std::move(walker.Data);
+}
+
+std::optional<TemplateData> ParseTemplateFile(const std::filesystem::path& file, std::string& error) {
+  const std::optional<std::string> text = ReadWholeFile(file, error);
+  if (!text) return std::nullopt;
+  return ParseTemplate(*text, error, file.string());
+}
+
+std::optional<Template> ReadTemplate(std::string_view xmlText, std::string& error, std::string_view source) {
+  std::optional<TemplateData> data = ParseTemplate(xmlText, error, source);
+  if (!data) return std::nullopt;
+  return Template(data->Points, std::move(data->Name));
+}
+
+std::optional<Template> ReadTemplateFile(const std::filesystem::path& file, std::string& error) {
+  std::optional<TemplateData> data = ParseTemplateFile(file, error);
+  if (!data) return std::nullopt;
+  return Template(data->Points, std::move(data->Name));
+}
+
+}  // namespace engine::gesture
