@@ -6,7 +6,7 @@ namespace engine {
 void BoxCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
   v("size", mSize);
-  RequireNonNegative("BoxCollider", "size", mSize);
+  RequireNonNegative("size", mSize);
 }
 
 void BoxCollider::SetSize(const Vector3& size) {

@@ -12,10 +12,10 @@ void CapsuleCollider::Fields(FieldVisitor& v) {
   v("radius", mRadius);
   v("height", mHeight);
   v("direction", mDirection);
-  RequireNonNegative("CapsuleCollider", "radius", mRadius);
-  RequireNonNegative("CapsuleCollider", "height", mHeight);
+  RequireNonNegative("radius", mRadius);
+  RequireNonNegative("height", mHeight);
   if (static_cast<int>(mDirection) < 0 || static_cast<int>(mDirection) > 2)
-    physics::FailField(*this, "CapsuleCollider", "direction", "expected \"X\", \"Y\" or \"Z\"");
+    physics::FailField("direction", "expected \"X\", \"Y\" or \"Z\"");
 }
 
 void CapsuleCollider::SetRadius(float radius) {

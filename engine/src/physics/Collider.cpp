@@ -49,13 +49,13 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
   return nullptr;
 }
 
-void Collider::RequireNonNegative(const char* className, const char* field, float value) const {
-  if (value < 0) physics::FailField(*this, className, field, "must not be negative, found " + physics::Describe(value));
+void Collider::RequireNonNegative(const char* field, float value) {
+  if (value < 0) physics::FailField(field, "must not be negative, found " + physics::Describe(value));
 }
 
-void Collider::RequireNonNegative(const char* className, const char* field, const Vector3& value) const {
+void Collider::RequireNonNegative(const char* field, const Vector3& value) {
   if (value.x < 0 || value.y < 0 || value.z < 0)
-    physics::FailField(*this, className, field, "must not be negative, found " + physics::Describe(value));
+    physics::FailField(field, "must not be negative, found " + physics::Describe(value));
 }
 
 }  // namespace engine

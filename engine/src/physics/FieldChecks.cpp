@@ -3,14 +3,11 @@
 
 #include <sstream>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 
 namespace engine::physics {
 
-void FailField(const Component& c, const char* className, const char* field, const std::string& what) {
-  throw LoadError("object \"" + c.GetGameObject().GetName() + "\": " + className + "." + field + ": " + what);
-}
+void FailField(const char* field, const std::string& what) { throw LoadError(std::string(field) + ": " + what); }
 
 std::string Describe(float v) {
   std::ostringstream s;

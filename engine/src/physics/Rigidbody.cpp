@@ -72,15 +72,15 @@ void Rigidbody::Fields(FieldVisitor& v) {
     if (it == kConstraintNames.end()) {
       std::string all;
       for (const auto& n : kConstraintNames) all += (all.empty() ? "" : ", ") + std::string(n.name);
-      FailField(*this, "Rigidbody", "constraints", "\"" + name + "\" is not one of " + all);
+      FailField("constraints", "\"" + name + "\" is not one of " + all);
     }
     flags |= static_cast<int>(it->flags);
   }
   mConstraints = static_cast<RC>(flags);
-  if (!(mMass > 0)) FailField(*this, "Rigidbody", "mass", "must be greater than 0, found " + Describe(mMass));
-  if (mDrag < 0) FailField(*this, "Rigidbody", "drag", "must not be negative, found " + Describe(mDrag));
+  if (!(mMass > 0)) FailField("mass", "must be greater than 0, found " + Describe(mMass));
+  if (mDrag < 0) FailField("drag", "must not be negative, found " + Describe(mDrag));
   if (mAngularDrag < 0)
-    FailField(*this, "Rigidbody", "angularDrag", "must not be negative, found " + Describe(mAngularDrag));
+    FailField("angularDrag", "must not be negative, found " + Describe(mAngularDrag));
   if (mProxy) {
     mProxy->readd = true;
     PushSettings();

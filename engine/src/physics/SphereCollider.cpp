@@ -8,7 +8,7 @@ namespace engine {
 void SphereCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
   v("radius", mRadius);
-  RequireNonNegative("SphereCollider", "radius", mRadius);
+  RequireNonNegative("radius", mRadius);
 }
 
 void SphereCollider::SetRadius(float radius) {

@@ -46,9 +46,9 @@ class Collider : public Component {
   Collider() = default;
   // Subclasses call this whenever their shape's numbers change.
   void ShapeChanged();
-  // For Fields tables: throws LoadError naming the object, the class and the field.
-  void RequireNonNegative(const char* className, const char* field, float value) const;
-  void RequireNonNegative(const char* className, const char* field, const Vector3& value) const;
+  // For Fields tables: throws LoadError naming the field; the loader adds file and place.
+  static void RequireNonNegative(const char* field, float value);
+  static void RequireNonNegative(const char* field, const Vector3& value);
 
  private:
   friend class PhysicsWorld;
