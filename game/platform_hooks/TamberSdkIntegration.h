@@ -1,0 +1,24 @@
+// The publisher hook: level started, completed and failed, reported with the number the player
+// sees (the 0-based level + 1); logs the advertising id at start.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class TamberSdkIntegration : public engine::Component {
+ public:
+  static inline TamberSdkIntegration* instance = nullptr;
+
+  void Awake() override { instance = this; }
+  void Start() override;
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  void OnLevelStarted(int index);
+  void OnLevelCompleted(int index);
+  void OnLevelFailed(int index);
+};
+
+}  // namespace game

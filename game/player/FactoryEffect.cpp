@@ -1,0 +1,29 @@
+// Effect factory: one confetti burst per request, pointing up.
+#include "game/player/FactoryEffect.h"
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void FactoryEffect::Fields(engine::FieldVisitor& v) {
+  BaseFactory::Fields(v);
+  v("prfConfetti", prfConfetti);
+}
+
+void FactoryEffect::Awake() { instance = GetComponent<FactoryEffect>(); }
+
+void FactoryEffect::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void FactoryEffect::Reset() {
+  for (auto& object : Created)
+    if (object) GetScene().Destroy(*object);
+  Created.clear();
+}
+
+void FactoryEffect::Confetti(const engine::Vector3& position) {
+  Created.emplace_back(&GetScene().Instantiate(prfConfetti, position, engine::Math::Euler(-90, 0, 0)));
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The effect factory: the confetti of a won level, destroyed at the next reset.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "game/player/BaseFactory.h"
+
+namespace game {
+
+class FactoryEffect : public BaseFactory {
+ public:
+  static inline FactoryEffect* instance = nullptr;
+
+  engine::Prefab prfConfetti;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+  void OnDestroy() override;
+  void Reset() override;
+
+  void Confetti(const engine::Vector3& position);
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> Created;
+};
+
+}  // namespace game
