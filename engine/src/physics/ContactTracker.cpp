@@ -54,10 +54,12 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules&
         std::swap(c0, c1);
         cp.normal = -cp.normal;
       }
-      mTouches.push_back({Key(c0->id, c1->id), kind, c0, c1, cp});
+      mTouches.push_back({Key(c0->id, c1->id), static_cast<std::uint32_t>(mTouches.size()), kind, c0, c1, cp});
+      if (kind == PairKind::Trigger && t0.collider && t1.collider) break;  // one point says it all
     }
   }
-  std::stable_sort(mTouches.begin(), mTouches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  std::sort(mTouches.begin(), mTouches.end(),
+            [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
 
   mNext.clear();
   for (std::size_t i = 0; i < mTouches.size();) {

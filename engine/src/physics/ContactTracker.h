@@ -33,6 +33,7 @@ class ContactTracker {
  private:
   struct Touch {
     std::uint64_t key;
+    std::uint32_t order;  // manifold order breaks ties, so sorting stays repeatable
     PairKind kind;
     ColliderProxy* a;  // the smaller id
     ColliderProxy* b;

@@ -15,6 +15,10 @@ std::string Describe(float v) {
   return s.str();
 }
 
-std::string Describe(const Vector3& v) { return "[" + Describe(v.x) + ", " + Describe(v.y) + ", " + Describe(v.z) + "]"; }
+std::string Describe(const Vector3& v) {
+  std::ostringstream s;
+  s << '[' << v.x << ", " << v.y << ", " << v.z << ']';
+  return s.str();
+}
 
 }  // namespace engine::physics

@@ -163,6 +163,11 @@ Vector3 Rigidbody::GetWorldCenterOfMass() const {
   return mProxy ? p.position + p.rotation * mProxy->centerOfMass : p.position;
 }
 
+Vector3 Rigidbody::GetPosition() const { return GetTransform().GetPosition(); }
+void Rigidbody::SetPosition(const Vector3& position) { GetTransform().SetPosition(position); }
+Quaternion Rigidbody::GetRotation() const { return GetTransform().GetRotation(); }
+void Rigidbody::SetRotation(const Quaternion& rotation) { GetTransform().SetRotation(rotation); }
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (mKinematic) return;
   switch (mode) {

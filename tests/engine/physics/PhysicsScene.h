@@ -122,4 +122,45 @@ class PhysicsScene {
   }
 };
 
+// Walks back and forth along x at `speed`, turning every `period` seconds, the way enemies
+// pace a stage.
+class Walker : public engine::Component {
+ public:
+  float speed = 2;
+  float period = 1.5f;
+  void Update() override {
+    mClock += DeltaTime();
+    if (mClock > period) mClock = 0, speed = -speed;
+    auto* rb = GetComponent<engine::Rigidbody>();
+    engine::Vector3 v = rb->GetVelocity();
+    rb->SetVelocity({speed, v.y, v.z});
+  }
+
+ private:
+  float mClock = 0;
+};
+
+// A stage-sized world: a ground, `walkers` enemies pacing on it (dynamic boxes, rotation
+// frozen, a trigger on a child as the hit volume), and `triggers` static trigger volumes
+// (traps, markers) spread over the stage, some in the enemies' way.
+inline void BuildStage(PhysicsScene& s, int walkers, int triggers) {
+  s.Ground(0, {80, 1, 80});
+  for (int i = 0; i < walkers; ++i) {
+    float x = static_cast<float>(i % 8) * 4.0f - 14, z = static_cast<float>(i / 8) * 4.0f - 8;
+    engine::GameObject& e = s.Box("Enemy" + std::to_string(i), {x, 1, z}, {0.8f, 2, 0.8f});
+    e.SetTag("Enemy");
+    s.PhysicsScene::BodyOf(e).SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    auto* w = e.AddComponent<Walker>();
+    w->speed = 1.5f + static_cast<float>(i % 5) * 0.25f;
+    engine::GameObject& hit = s.scene->CreateGameObject("Hit", &e.GetTransform());
+    auto* volume = hit.AddComponent<engine::BoxCollider>();
+    volume->SetTrigger(true);
+    volume->SetSize({1.2f, 2.2f, 1.2f});
+  }
+  for (int i = 0; i < triggers; ++i) {
+    float x = static_cast<float>(i % 20) * 3.7f - 37, z = static_cast<float>(i / 20) * 4.3f - 30;
+    s.Trigger("Volume" + std::to_string(i), {x, 0.75f, z}, {1.5f, 1.5f, 1.5f});
+  }
+}
+
 }  // namespace physicstest

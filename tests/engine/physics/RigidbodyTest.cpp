@@ -211,6 +211,36 @@ TEST(Rigidbody, PiecesGivenABodyAndABoxDuringPlayFallAndLand) {
   }
 }
 
+TEST(Rigidbody, ABodyTakesInCollidersAddedOrMovedUnderItDuringPlay) {
+  PhysicsScene s;
+  s.Ground();
+  GameObject& enemy = s.Box("Enemy", {0, 5, 0});
+  Rigidbody& rb = PhysicsScene::BodyOf(enemy);
+  rb.SetConstraints(RigidbodyConstraints::FreezeRotation);
+  GameObject& plank = s.Box("Plank", {5, 0.5f, 0}, {1, 1, 1}, Body::None);
+  s.Frames(5);
+  GameObject& leg = s.scene->CreateGameObject("Leg", &enemy.GetTransform());
+  leg.GetTransform().SetLocalPosition({0, -1, 0});
+  leg.AddComponent<BoxCollider>();
+  plank.GetTransform().SetParent(&enemy.GetTransform(), false);
+  plank.GetTransform().SetLocalPosition({0, 1, 0});
+  s.Frames(120);
+  // Standing on the leg now, with the plank riding on top.
+  EXPECT_NEAR(enemy.GetTransform().GetPosition().y, 1.5f, 0.02f);
+  EXPECT_NEAR(plank.GetTransform().GetPosition().y, 2.5f, 0.02f);
+  EXPECT_EQ(leg.GetComponent<BoxCollider>()->GetAttachedRigidbody(), &rb);
+  EXPECT_EQ(plank.GetComponent<BoxCollider>()->GetAttachedRigidbody(), &rb);
+  // Without its body the enemy is scenery: lifted by code, it stays up; with it, it falls again.
+  rb.SetEnabled(false);
+  enemy.GetTransform().SetPosition({0, 4, 0});
+  s.Frames(30);
+  EXPECT_EQ(enemy.GetTransform().GetPosition(), Vector3(0, 4, 0));
+  EXPECT_EQ(leg.GetComponent<BoxCollider>()->GetAttachedRigidbody(), nullptr);
+  rb.SetEnabled(true);
+  s.Frames(90);
+  EXPECT_NEAR(enemy.GetTransform().GetPosition().y, 1.5f, 0.02f);
+}
+
 TEST(Rigidbody, TimeScaleZeroFreezesTheWorld) {
   PhysicsScene s;
   s.Ground();

@@ -23,8 +23,10 @@
 //                    objects (a body's solids go by the body object's layer).
 // Each report goes to every component of the collider's object and, when the collider belongs
 // to a body on another object, to every component of that object as well, enabled or not, so
-// a handler may enable a behaviour. An object deactivated or marked for destruction during the
-// reports gets no further ones. A pair that separates and touches again reports again.
+// a handler may enable a behaviour. Reports of one step go out after the step, in a fixed
+// order. An object deactivated or marked for destruction during the reports gets no further
+// ones; it is still named as the other side of reports already due to others. A pair that
+// separates and touches again (or leaves the world and comes back) reports again.
 #pragma once
 
 #include <cstdint>

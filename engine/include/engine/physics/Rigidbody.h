@@ -90,6 +90,12 @@ class Rigidbody final : public Component {
   void SetAngularVelocity(const Vector3& velocity);
   // The centre of mass in world space (the transform's position when it has no colliders).
   Vector3 GetWorldCenterOfMass() const;
+  // The body's pose is its transform's world pose: setting it is moving the transform, which
+  // the world takes as a teleport at the next step (velocity kept).
+  Vector3 GetPosition() const;
+  void SetPosition(const Vector3& position);
+  Quaternion GetRotation() const;
+  void SetRotation(const Quaternion& rotation);
 
   // No effect on kinematic bodies, as with every force.
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
