@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSettings.h"
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
@@ -86,7 +87,7 @@ void MainLevelManager::Reset() {
   Levels[i]->GetGameObject().SetActive(true);
   Utility::instance->Refresh();
   ColorPaletteManager::instance->SetPalette(saved);
-  IsGlobalFogOn = Levels[i]->UseGlobalFog;
+  GetScene().GetSystem<engine::RenderSettings>().SetFog(Levels[i]->UseGlobalFog);
 }
 
 void MainLevelManager::StartLevel() {

@@ -24,7 +24,6 @@ class MainLevelManager : public engine::Component {
   engine::Ref<LevelManager> ActiveLevel;  // still the previous level between a reset and the next start
   int ActiveLevelUncroppedIndex = 0;      // saved level read at the last reset
   eElementType ActiveTutorial = eElementType::NONE;
-  bool IsGlobalFogOn = true;  // the shown level's fog switch, for the renderer
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;

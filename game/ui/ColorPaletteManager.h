@@ -1,5 +1,5 @@
-// Sky palettes that advance with every level. Filled in with the presentation subsystem once
-// the engine has a sky material; for now it only keeps the palette number asked for.
+// Sky palettes that advance with every level. Filled in with the presentation subsystem; for
+// now it only keeps the palette number asked for.
 #pragma once
 
 #include "engine/core/Component.h"

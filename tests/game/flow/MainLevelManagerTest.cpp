@@ -1,6 +1,7 @@
 // The level catalogue: the saved level mapped onto the list (and looped over its last twenty),
 // the boss cadence behind the progress bar, the tutorial schedule, and scenes too short to play.
 #include "FlowFixture.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/MenuGame.h"
 
@@ -22,6 +23,7 @@ struct Row {
 
 class CatalogueTest : public FlowTest {
  protected:
+  bool Fog() { return rt.GetScene()->GetSystem<engine::RenderSettings>().GetFog(); }
   // Shows the saved level as a reset does, starts it as the start button does, and checks what
   // the catalogue answers against the row.
   void Check(const Row& r) {
@@ -95,13 +97,13 @@ TEST_F(CatalogueTest, AResetHidesTheLevelJustPlayedAndTakesTheFogOfTheNextOne) {
   levels[1].useGlobalFog = false;
   Load(levels);
   EXPECT_EQ(ShownLevel(), 0) << "the scene starts showing the saved level";
-  EXPECT_TRUE(Catalogue().IsGlobalFogOn);
+  EXPECT_TRUE(Fog());
   game::MenuGame::instance->OnClick_Start();
   Frames(3);
   SetSavedLevel(1);
   game::GameStateManager::instance->Reset();
   EXPECT_EQ(ShownLevel(), 1);
-  EXPECT_FALSE(Catalogue().IsGlobalFogOn);
+  EXPECT_FALSE(Fog());
   EXPECT_EQ(Catalogue().ActiveLevel->Index, 0) << "the level just played stays active until the next start";
   EXPECT_FALSE(Stage(0, 0).IsActiveAndEnabled());
 }
