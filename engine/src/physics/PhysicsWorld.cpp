@@ -65,8 +65,6 @@ Pose physics::ObjectPoseOf(const BodyProxy& b) {
   return p;
 }
 
-bool BodyProxy::IsKinematic() const { return component->IsKinematic(); }
-
 btTransform BodyProxy::CenterTransform(const Pose& p) const {
   return btTransform(ToBt(p.rotation), ToBt(p.position + p.rotation * centerOfMass));
 }

@@ -66,7 +66,6 @@ struct BodyProxy {
   bool shapeDirty = true;
   bool readd = true;              // flags or filtering changed: take out of the world and back in
 
-  bool IsKinematic() const;
   // The Bullet pose of the centre of mass for an object pose.
   btTransform CenterTransform(const Pose& p) const;
 };

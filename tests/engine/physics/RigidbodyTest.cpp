@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PhysicsScene.h"
 
@@ -24,6 +25,60 @@ TEST(Rigidbody, PushedBoxSlidesOnTheGroundAndStopsByFriction) {
   EXPECT_NEAR(p.y, 0.5f, 0.02f);
   EXPECT_NEAR(p.z, 0, 0.01f);
   EXPECT_LT(glm::length(PhysicsScene::BodyOf(box).GetVelocity()), 0.02f);
+}
+
+TEST(Rigidbody, ShapesComeToRestOnTheGroundAtTheirSize) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject&)> shape;
+    Vector3 scale;
+    float restY;  // of the object
+  } cases[] = {
+      {"tall box", [](GameObject& o) { o.AddComponent<BoxCollider>()->SetSize({1, 2, 1}); }, Vector3(1), 1},
+      {"ball", [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0.75f); }, Vector3(1), 0.75f},
+      {"standing capsule",
+       [](GameObject& o) {
+         auto* c = o.AddComponent<CapsuleCollider>();
+         c->SetHeight(3);
+       },
+       Vector3(1), 1.5f},
+      {"lying capsule",
+       [](GameObject& o) {
+         auto* c = o.AddComponent<CapsuleCollider>();
+         c->SetDirection(CapsuleDirection::X);
+       },
+       Vector3(1), 0.5f},
+      {"box above its object", [](GameObject& o) { o.AddComponent<BoxCollider>()->SetCenter({0, 1, 0}); }, Vector3(1),
+       -0.5f},
+      {"scaled box", [](GameObject& o) { o.AddComponent<BoxCollider>(); }, Vector3(2), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhysicsScene s;
+    s.Ground();
+    GameObject& o = s.scene->CreateGameObject("Thing");
+    o.GetTransform().SetPosition({0, 4, 0});
+    o.GetTransform().SetLocalScale(c.scale);
+    o.AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    c.shape(o);
+    s.Frames(150);
+    EXPECT_NEAR(o.GetTransform().GetPosition().y, c.restY, 0.02f);
+  }
+}
+
+TEST(Rigidbody, ABodyUnderAParentWritesItsWorldPoseAndLeavesTheParentAlone) {
+  PhysicsScene s;
+  s.Ground();
+  GameObject& holder = s.scene->CreateGameObject("Holder");
+  holder.GetTransform().SetPosition({10, 3, 0});
+  holder.GetTransform().SetEulerAngles({0, 90, 0});
+  GameObject& ball = s.Ball("Ball", {10, 3, 0});
+  ball.GetTransform().SetParent(&holder.GetTransform());
+  s.Frames(120);
+  EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0.5f, 0.02f);
+  EXPECT_NEAR(ball.GetTransform().GetPosition().x, 10, 0.01f);
+  EXPECT_EQ(holder.GetTransform().GetPosition(), Vector3(10, 3, 0));
+  EXPECT_NEAR(ball.GetTransform().GetLocalPosition().y, -2.5f, 0.02f);
 }
 
 TEST(Rigidbody, ForceModesChangeTheVelocityAsTheyShould) {

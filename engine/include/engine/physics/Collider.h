@@ -52,7 +52,6 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend struct physics::ColliderProxy;
 
   void Leave();
 

@@ -63,9 +63,8 @@ class PhysicsWorld final : public SceneSystem {
   // Fixed steps run so far.
   std::uint64_t StepCount() const { return mSteps; }
 
-  struct Impl;
-
  private:
+  struct Impl;
   friend class Rigidbody;
   friend class Collider;
 

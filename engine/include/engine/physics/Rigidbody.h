@@ -111,7 +111,6 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend struct physics::BodyProxy;
 
   void PushSettings();
   void Leave();
