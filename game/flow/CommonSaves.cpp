@@ -48,7 +48,9 @@ void CommonSaves::SetSoundState(bool state) {
 float CommonSaves::GetTouchSensivity() const {
   return GetRuntime().GetPreferences().GetFloat(PREF_TOUCH_SENSIVITY, 0.5f);
 }
-void CommonSaves::SetTouchSensivity(float value) { GetRuntime().GetPreferences().SetFloat(PREF_TOUCH_SENSIVITY, value); }
+void CommonSaves::SetTouchSensivity(float value) {
+  GetRuntime().GetPreferences().SetFloat(PREF_TOUCH_SENSIVITY, value);
+}
 
 bool CommonSaves::GetVibrationState() const {
   return MathUtility::int2bool(GetRuntime().GetPreferences().GetInt(PREF_VIBRATION, 1));

@@ -16,7 +16,7 @@ class CommonSaves : public engine::Component {
   static constexpr std::string_view PREF_COIN = "PREF_COIN";
   static constexpr std::string_view PREF_IS_FIRST_PLAY = "PREF_IS_FIRST_PLAY";
   static constexpr std::string_view PREF_SOUND = "PREF_SOUND";
-  static constexpr std::string_view PREF_MUSIC = "PREF_MUSIC";  // declared; nothing reads or writes it
+  static constexpr std::string_view PREF_MUSIC = "PREF_MUSIC";                 // declared; nothing reads or writes it
   static constexpr std::string_view PREF_TOUCH_SENSIVITY = "TOUCH_SENSIVITY";  // no PREF_ prefix, spelled so
   static constexpr std::string_view PREF_VIBRATION = "PREF_VIBRATION";
 

@@ -104,12 +104,18 @@ void MainLevelManager::StartLevel() {
 
 eElementType MainLevelManager::GetTutorial(int uncroppedLevel) {
   switch (uncroppedLevel) {
-    case 0: return eElementType::EARTH;
-    case 2: return eElementType::FIRE;
-    case 5: return eElementType::AIR;
-    case 10: return eElementType::WATER;
-    case 20: return eElementType::ELECTRIC;
-    default: return eElementType::NONE;
+    case 0:
+      return eElementType::EARTH;
+    case 2:
+      return eElementType::FIRE;
+    case 5:
+      return eElementType::AIR;
+    case 10:
+      return eElementType::WATER;
+    case 20:
+      return eElementType::ELECTRIC;
+    default:
+      return eElementType::NONE;
   }
 }
 

@@ -14,7 +14,7 @@ class PlayerController : public IMenuGameObserver {
  public:
   engine::Ref<engine::Transform> CameraPos;          // the camera rides on this anchor
   engine::Ref<engine::Transform> ElementsCreatePos;  // casting point
-  bool IsSetPosition = false;  // a move between stands is under way
+  bool IsSetPosition = false;                        // a move between stands is under way
   bool IsRotating = false;
   bool IsBending = false;
   bool BendEnabled = false;  // casting is allowed; cleared after a level's last stage

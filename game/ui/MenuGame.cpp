@@ -38,12 +38,23 @@ void MenuGame::SetTutorial(eElementType type) {
   DeactivateTutorial();
   int entry = -1;
   switch (type) {
-    case eElementType::EARTH: entry = 0; break;
-    case eElementType::FIRE: entry = 1; break;
-    case eElementType::WATER: entry = 2; break;
-    case eElementType::ELECTRIC: entry = 3; break;
-    case eElementType::AIR: entry = 4; break;
-    default: break;
+    case eElementType::EARTH:
+      entry = 0;
+      break;
+    case eElementType::FIRE:
+      entry = 1;
+      break;
+    case eElementType::WATER:
+      entry = 2;
+      break;
+    case eElementType::ELECTRIC:
+      entry = 3;
+      break;
+    case eElementType::AIR:
+      entry = 4;
+      break;
+    default:
+      break;
   }
   if (entry >= 0 && entry < static_cast<int>(Tutorials.size())) Tutorials[entry]->SetActive(true);
 }

@@ -71,8 +71,8 @@ TEST(CommonSavesTest, StoredSwitchesMapThroughTheIntegerRuleAndAreWrittenBackAsO
     write(k, true);
     write(k, false);
     using Op = MemoryPreferences::Write::Op;
-    EXPECT_EQ(w.memory().Writes(), (std::vector<MemoryPreferences::Write>{{keys[k], "1", Op::SetInt},
-                                                                          {keys[k], "0", Op::SetInt}}));
+    EXPECT_EQ(w.memory().Writes(),
+              (std::vector<MemoryPreferences::Write>{{keys[k], "1", Op::SetInt}, {keys[k], "0", Op::SetInt}}));
   }
 }
 

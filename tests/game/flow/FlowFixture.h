@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/MemoryPreferences.h"
 #include "game/GameModule.h"
+#include "game/combat/BaseAi.h"
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -64,9 +63,9 @@ inline nlohmann::json LevelObject(int i, const LevelSpec& spec) {
                     {{"name", "OutSign"}, {"id", sid + "out"}, {"position", {0, 0, 0.5}}}}}};
     for (std::size_t e = 0; e < st.enemies.size(); ++e) {
       const EnemySpec& en = st.enemies[e];
-      json c = en.lifeTime < 0 ? json{{"type", "BaseAi"}}
-                               : json{{"type", "TimedDummyEnemy"}, {"LifeTime", en.lifeTime},
-                                      {"ReachesPlayer", en.reachesPlayer}};
+      json c = en.lifeTime < 0
+                   ? json{{"type", "BaseAi"}}
+                   : json{{"type", "TimedDummyEnemy"}, {"LifeTime", en.lifeTime}, {"ReachesPlayer", en.reachesPlayer}};
       stage["children"].push_back({{"name", "Enemy" + std::to_string(e)},
                                    {"tag", "Enemy"},
                                    {"position", Vec(en.position)},
@@ -101,8 +100,7 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
   for (int i = 0; i < static_cast<int>(levels.size()); ++i) levelObjects.push_back(LevelObject(i, levels[i]));
   json rewards = json::array();
   const char* names[] = {"FIRE", "AIR", "WATER", "ELECTRIC"};
-  for (int r = 0; r < 4; ++r)
-    rewards.push_back({{"Name", names[r]}, {"StartLevel", r + 1}, {"RewardLevel", r + 1}});
+  for (int r = 0; r < 4; ++r) rewards.push_back({{"Name", names[r]}, {"StartLevel", r + 1}, {"RewardLevel", r + 1}});
   json tutorials = json::array();
   json tutorialObjects = json::array();
   for (int t = 0; t < 5; ++t) {
@@ -111,41 +109,46 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
   }
   // The reward manager comes first in the file: its creation reads the saved level, which
   // only works when the execution order wakes CommonSaves before it.
-  json scene = {
-      {"objects",
-       {{{"name", "Rewards"}, {"components", {{{"type", "RewardManager"}, {"RewardsItems", rewards}}}}},
-        {{"name", "Game"},
-         {"components",
-          {{{"type", "GameStateManager"}},
-           {{"type", "CommonSaves"}},
-           {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
-           {{"type", "MenuGlobals"}},
-           {{"type", "Utility"}},
-           {{"type", "ColorPaletteManager"}},
-           {{"type", "TamberSdkIntegration"}},
-           {{"type", "FactoryPlayer"}, {"PrfPlayer", "FlowTestPlayer"}},
-           {{"type", "FactoryEffect"}, {"prfConfetti", "FlowTestConfetti"}},
-           {{"type", "FactoryElement"}},
-           {{"type", "FactoryThrowable"}},
-           {{"type", "FactoryMisc"}}}}},
-        {{"name", "Canvas"},
-         {"components", {{{"type", "MainSceneMenuTransition"}, {"Panels", {"p0", "p1", "p2", "p3"}}}}},
-         {"children",
-          {{{"name", "PanelGame"},
-            {"id", "p0"},
-            {"components",
-             {{{"type", "MenuGame"}, {"ObjMain", "main"}, {"ObjGame", "game"}, {"DrawArea", "draw"},
-               {"Tutorials", tutorials}}}},
-            {"children",
-             {{{"name", "Main"}, {"id", "main"}},
-              {{"name", "GameView"}, {"id", "game"}, {"children", {{{"name", "DrawArea"}, {"id", "draw"}}}}},
-              {{"name", "Hints"}, {"children", tutorialObjects}}}}},
-           {{"name", "PanelEnd"}, {"id", "p1"}, {"components", {{{"type", "MenuEnd"}}}}},
-           {{"name", "PanelSettings"}, {"id", "p2"}},
-           {{"name", "PanelLevels"}, {"id", "p3"}}}}},
-        // Created before the player in the file too: only the start order keeps the camera on it.
-        {{"name", "Camera"}, {"id", "camera"}, {"position", {0, 1.6, -1}}, {"components", {{{"type", "CameraManager"}}}}},
-        {{"name", "Levels"}, {"id", "levels"}, {"children", levelObjects}}}}};
+  json scene = {{"objects",
+                 {{{"name", "Rewards"}, {"components", {{{"type", "RewardManager"}, {"RewardsItems", rewards}}}}},
+                  {{"name", "Game"},
+                   {"components",
+                    {{{"type", "GameStateManager"}},
+                     {{"type", "CommonSaves"}},
+                     {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
+                     {{"type", "MenuGlobals"}},
+                     {{"type", "Utility"}},
+                     {{"type", "ColorPaletteManager"}},
+                     {{"type", "TamberSdkIntegration"}},
+                     {{"type", "FactoryPlayer"}, {"PrfPlayer", "FlowTestPlayer"}},
+                     {{"type", "FactoryEffect"}, {"prfConfetti", "FlowTestConfetti"}},
+                     {{"type", "FactoryElement"}},
+                     {{"type", "FactoryThrowable"}},
+                     {{"type", "FactoryMisc"}}}}},
+                  {{"name", "Canvas"},
+                   {"components", {{{"type", "MainSceneMenuTransition"}, {"Panels", {"p0", "p1", "p2", "p3"}}}}},
+                   {"children",
+                    {{{"name", "PanelGame"},
+                      {"id", "p0"},
+                      {"components",
+                       {{{"type", "MenuGame"},
+                         {"ObjMain", "main"},
+                         {"ObjGame", "game"},
+                         {"DrawArea", "draw"},
+                         {"Tutorials", tutorials}}}},
+                      {"children",
+                       {{{"name", "Main"}, {"id", "main"}},
+                        {{"name", "GameView"}, {"id", "game"}, {"children", {{{"name", "DrawArea"}, {"id", "draw"}}}}},
+                        {{"name", "Hints"}, {"children", tutorialObjects}}}}},
+                     {{"name", "PanelEnd"}, {"id", "p1"}, {"components", {{{"type", "MenuEnd"}}}}},
+                     {{"name", "PanelSettings"}, {"id", "p2"}},
+                     {{"name", "PanelLevels"}, {"id", "p3"}}}}},
+                  // Created before the player in the file too: only the start order keeps the camera on it.
+                  {{"name", "Camera"},
+                   {"id", "camera"},
+                   {"position", {0, 1.6, -1}},
+                   {"components", {{{"type", "CameraManager"}}}}},
+                  {{"name", "Levels"}, {"id", "levels"}, {"children", levelObjects}}}}};
   return scene.dump();
 }
 

@@ -75,8 +75,7 @@ TEST_F(GameRunTest, AWonRunRaisesTheSavedLevelOnceAndTheCascadePreparesTheNext) 
   // Stage 1, then the change to stage 2.
   ASSERT_GT(FramesUntil([&] { return !Player().IsSetPosition && PlayerPos().z == StageZ(0); }), 0);
   Enemy(0, 0, 0).IsDead = true;
-  ASSERT_GT(FramesUntil([&] { return Level(0).mActiveStage.Get() == &Stage(0, 1) && !Level(0).IsFinishingStage; }),
-            0);
+  ASSERT_GT(FramesUntil([&] { return Level(0).mActiveStage.Get() == &Stage(0, 1) && !Level(0).IsFinishingStage; }), 0);
   EXPECT_EQ(PlayerPos().z, StageZ(1));
 
   // The last stage: report, win handed over 0.5 s later, game over at least 1.75 s after that.

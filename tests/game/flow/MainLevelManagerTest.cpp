@@ -11,11 +11,11 @@ using namespace flowtest;
 using game::eElementType;
 
 struct Row {
-  int saved;      // L
-  int index;      // list entry shown and played
+  int saved;  // L
+  int index;  // list entry shown and played
   eElementType tutorial;
   bool bossAhead;
-  int setStart;   // checked only with a boss ahead
+  int setStart;  // checked only with a boss ahead
   int oldBoss;
   int nextBoss;
   float progress;
@@ -49,16 +49,16 @@ class CatalogueTest : public FlowTest {
 TEST_F(CatalogueTest, ThirtyLevelsWithABossEveryFifth) {
   Load(LevelList(30));
   const Row rows[] = {
-      {0, 0, eElementType::EARTH, true, 1, 0, 4, 0.0f},     {1, 1, eElementType::NONE, true, 1, 0, 4, 0.2f},
-      {2, 2, eElementType::FIRE, true, 1, 0, 4, 0.4f},      {3, 3, eElementType::NONE, true, 1, 0, 4, 0.6f},
-      {4, 4, eElementType::NONE, true, 1, 0, 4, 0.8f},      {5, 5, eElementType::AIR, true, 6, 5, 9, 0.0f},
-      {6, 6, eElementType::NONE, true, 6, 5, 9, 0.2f},      {9, 9, eElementType::NONE, true, 6, 5, 9, 0.8f},
+      {0, 0, eElementType::EARTH, true, 1, 0, 4, 0.0f},      {1, 1, eElementType::NONE, true, 1, 0, 4, 0.2f},
+      {2, 2, eElementType::FIRE, true, 1, 0, 4, 0.4f},       {3, 3, eElementType::NONE, true, 1, 0, 4, 0.6f},
+      {4, 4, eElementType::NONE, true, 1, 0, 4, 0.8f},       {5, 5, eElementType::AIR, true, 6, 5, 9, 0.0f},
+      {6, 6, eElementType::NONE, true, 6, 5, 9, 0.2f},       {9, 9, eElementType::NONE, true, 6, 5, 9, 0.8f},
       {10, 10, eElementType::WATER, true, 11, 10, 14, 0.0f}, {14, 14, eElementType::NONE, true, 11, 10, 14, 0.8f},
-      {15, 15, eElementType::NONE, true, 16, 15, 19, 0.0f}, {20, 20, eElementType::ELECTRIC, true, 21, 20, 24, 0.0f},
-      {24, 24, eElementType::NONE, true, 21, 20, 24, 0.8f}, {25, 25, eElementType::NONE, true, 26, 25, 29, 0.0f},
-      {29, 29, eElementType::NONE, true, 26, 25, 29, 0.8f}, {30, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},
-      {31, 11, eElementType::NONE, false, 0, 0, 0, 0.0f},   {49, 29, eElementType::NONE, false, 0, 0, 0, 0.0f},
-      {50, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},   {70, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},
+      {15, 15, eElementType::NONE, true, 16, 15, 19, 0.0f},  {20, 20, eElementType::ELECTRIC, true, 21, 20, 24, 0.0f},
+      {24, 24, eElementType::NONE, true, 21, 20, 24, 0.8f},  {25, 25, eElementType::NONE, true, 26, 25, 29, 0.0f},
+      {29, 29, eElementType::NONE, true, 26, 25, 29, 0.8f},  {30, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},
+      {31, 11, eElementType::NONE, false, 0, 0, 0, 0.0f},    {49, 29, eElementType::NONE, false, 0, 0, 0, 0.0f},
+      {50, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},    {70, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},
   };
   for (const Row& r : rows) Check(r);
   EXPECT_EQ(Catalogue().GetCorrectLevel(29), 29);
