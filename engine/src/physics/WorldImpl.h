@@ -38,7 +38,7 @@ struct PhysicsWorld::Impl {
 };
 
 namespace physics {
-// Unity-style drag per second to Bullet's damping for one fixed step.
+// Drag per second (each step scales the velocity by 1 / (1 + dt * drag)) as Bullet damping.
 float DampingFor(float drag);
 // The object pose for a Bullet centre-of-mass pose.
 Pose ObjectPoseOf(const BodyProxy& b);
