@@ -114,6 +114,16 @@ TEST(Rigidbody, ForceModesChangeTheVelocityAsTheyShould) {
   EXPECT_EQ(kinematic.GetTransform().GetPosition(), Vector3(0));
 }
 
+TEST(Rigidbody, DragScalesTheVelocityEachStep) {
+  PhysicsScene s;
+  Rigidbody& rb = PhysicsScene::BodyOf(s.Ball("Ball", {0, 0, 0}));
+  rb.SetUseGravity(false);
+  rb.SetDrag(2);
+  rb.SetVelocity({10, 0, 0});
+  s.Frames(60);
+  EXPECT_NEAR(rb.GetVelocity().x, 10 / std::pow(1 + 2 * PhysicsWorld::kFixedStep, 60.0f), 1e-3f);
+}
+
 TEST(Rigidbody, ExplosionPushesNearBodiesMoreThanFarOnesAndNothingBeyondTheRadius) {
   for (ForceMode mode : {ForceMode::Force, ForceMode::Impulse}) {
     PhysicsScene s;
