@@ -22,13 +22,18 @@ void Component::SetEnabled(bool enabled) {
   mEnabled = enabled;
   OnEnabledChanged();
   if (GetScene().IsLoading() || !mAwoken || !mGameObject->IsActiveInHierarchy()) return;
-  if (enabled && !mEnabledCalled) {
-    mEnabledCalled = true;
-    OnEnable();
-    if (!mStarted) GetScene().QueueStart(*this);
-  } else if (!enabled && mEnabledCalled) {
-    mEnabledCalled = false;
-    OnDisable();
+  Scene& scene = GetScene();
+  try {
+    if (enabled && !mEnabledCalled) {
+      mEnabledCalled = true;
+      OnEnable();
+      if (!mStarted) scene.QueueStart(*this);
+    } else if (!enabled && mEnabledCalled) {
+      mEnabledCalled = false;
+      OnDisable();
+    }
+  } catch (const std::exception& e) {
+    scene.ReportHookError(*this, enabled ? "OnEnable" : "OnDisable", e.what());
   }
 }
 
