@@ -3,7 +3,6 @@
 #include "engine/gesture/ReferenceClassifier.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -20,17 +19,9 @@ namespace {
 
 constexpr int N = Template::PointCount;
 
-// Products and sums stay in separate statements: a compiler may not fuse them into one rounding.
-float SquaredDistance(const Point& a, const Point& b) {
-  const float dx = a.X - b.X;
-  const float dy = a.Y - b.Y;
-  const float xx = dx * dx;
-  const float yy = dy * dy;
-  return xx + yy;
-}
-
-float CloudDistance(const std::array<Point, N>& a, const std::array<Point, N>& b, int start) {
-  std::array<bool, N> matched{};
+// Raw arrays rather than containers: the tests run this in unoptimised builds thousands of times.
+float CloudDistance(const Point* a, const Point* b, int start) {
+  bool matched[N] = {};
   float sum = 0.0f;
   int i = start;
   do {
@@ -38,8 +29,13 @@ float CloudDistance(const std::array<Point, N>& a, const std::array<Point, N>& b
     float minDistance = std::numeric_limits<float>::infinity();
     for (int j = 0; j < N; ++j) {
       if (matched[j]) continue;
-      const float d = SquaredDistance(a[i], b[j]);
-      if (index < 0 || d < minDistance) {
+      // Products and sums in separate statements, so no compiler fuses them into one rounding.
+      const float dx = a[i].X - b[j].X;
+      const float dy = a[i].Y - b[j].Y;
+      const float xx = dx * dx;
+      const float yy = dy * dy;
+      const float d = xx + yy;  // squared: the score threshold depends on it
+      if (index < 0 || d < minDistance) {  // strictly: the first of equally near points stays
         minDistance = d;
         index = j;
       }
@@ -53,7 +49,7 @@ float CloudDistance(const std::array<Point, N>& a, const std::array<Point, N>& b
   return sum;
 }
 
-float GreedyCloudMatch(const std::array<Point, N>& a, const std::array<Point, N>& b) {
+float GreedyCloudMatch(const Point* a, const Point* b) {
   const int step = static_cast<int>(std::floor(std::pow(static_cast<float>(N), 1.0f - 0.5f)));
   float best = std::numeric_limits<float>::infinity();
   for (int start = 0; start < N; start += step) {
@@ -69,8 +65,8 @@ float GreedyCloudMatch(const std::array<Point, N>& a, const std::array<Point, N>
 Match FindBestMatchReference(const Template& candidate, std::span<const Template> templates) {
   Match best;
   for (std::size_t t = 0; t < templates.size(); ++t) {
-    const float d = GreedyCloudMatch(candidate.GetPoints(), templates[t].GetPoints());
-    if (d < best.Distance) {
+    const float d = GreedyCloudMatch(candidate.GetPoints().data(), templates[t].GetPoints().data());
+    if (d < best.Distance) {  // strictly: the earliest of equally near templates stays
       best.Distance = d;
       best.Index = static_cast<int>(t);
     }
