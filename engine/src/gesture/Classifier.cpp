@@ -1,17 +1,18 @@
 // Classifier: $P greedy cloud matching with exact pruning, agreeing bit for bit with ReferenceClassifier.
-// Leans on nearest-neighbour lower bounds and the compiler's generic 4-lane vectors (SSE2, NEON).
+// Leans on nearest-neighbour lower bounds (coarse ones from each template's CloudGrid, exact ones from
+// measured distances) and the compiler's generic 4-lane vectors (SSE2 on x86, NEON on ARM).
 //
 // Why the answer cannot change:
 // - Every squared distance, weight and running sum on a pass that completes is computed with the same
 //   float operations in the same order as the reference, so a completed cloud distance is the same float.
 // - A greedy step never matches a point closer than that point's nearest neighbour, so weighted sums of
-//   nearest-neighbour distances bound a pass from below. A template or pass is dropped only when such a
-//   bound, shrunk by Safety, reaches the distance it would have to come in under. All terms are
-//   non-negative, so float rounding moves any of these sums by at most ~66 units of 2^-24 relative,
-//   far inside the 2^-12 that Safety takes off.
-// - Templates are visited by ascending bound, so a close match is found early and prunes the rest; a
-//   template earlier in the list than the kept one also wins on an equal distance, so the earliest
-//   template still wins ties.
+//   nearest-neighbour distances (or of anything below them, like the grid bounds) bound a pass from
+//   below. A template or pass is dropped only when such a bound, shrunk by Safety, reaches the distance
+//   it would have to come in under. All terms are non-negative, so float rounding moves these sums by
+//   less than 2^-16 relative (32 terms, a few roundings each), far inside the 2^-12 Safety takes off.
+// - Templates are visited by ascending coarse bound (in blocks of 64, in list order), so a close match
+//   is found early and prunes the rest. A template earlier in the list than the kept one also wins on an
+//   equal distance, so the earliest template still wins ties.
 #include "engine/gesture/Classifier.h"
 
 #include <algorithm>
@@ -281,19 +282,18 @@ Match FindBestMatch(const Template& candidate, std::span<const Template> templat
   const Cloud a = ToCloud(candidate);
   for (std::size_t first = 0; first < templates.size(); first += BlockSize) {
     const int count = static_cast<int>(std::min(BlockSize, templates.size() - first));
-    float least[BlockSize];
-    int order[BlockSize];
+    // Bound and position in one key: a non-negative float's bits order like the float.
+    std::uint64_t order[BlockSize];
     for (int t = 0; t < count; ++t) {
-      least[t] = CoarseBound(candidate, templates[first + t]);
-      order[t] = t;
+      const float bound = CoarseBound(candidate, templates[first + t]);
+      order[t] = (std::uint64_t{std::bit_cast<std::uint32_t>(bound)} << 32) | static_cast<std::uint32_t>(t);
     }
-    std::sort(order, order + count, [&](int l, int r) { return least[l] < least[r] || (least[l] == least[r] && l < r); });
+    std::sort(order, order + count);
 
     for (int i = 0; i < count; ++i) {
-      const int t = order[i];
-      const int index = static_cast<int>(first) + t;
+      const int index = static_cast<int>(first) + static_cast<int>(order[i] & 0xFFFFFFFFu);
       const float limit = limitFor(index);
-      const float bound = least[t] * Safety;
+      const float bound = std::bit_cast<float>(static_cast<std::uint32_t>(order[i] >> 32)) * Safety;
       if (bound >= limit) {
         if (bound >= std::nextafter(best.Distance, Infinity)) break;  // sorted: none of the rest can win
         continue;

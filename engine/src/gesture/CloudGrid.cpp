@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace engine::gesture {
@@ -14,7 +13,7 @@ constexpr int Side = CloudGrid::Side;
 constexpr float CellSize = 2.0f / Side;
 constexpr float Down = 1.0f - 1.0f / (1 << 20);
 constexpr float Up = 1.0f + 1.0f / (1 << 20);
-constexpr float Slack = 1e-5f;
+constexpr float Slack = 1e-5f;  // absolute: covers the cancellation in Clearance - Reach near zero
 
 using Floats = float __attribute__((vector_size(16)));
 constexpr int LaneCount = 4;
