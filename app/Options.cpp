@@ -10,17 +10,35 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
+
+// "540x960": both sides whole numbers from 64 to 16384.
+bool ParseSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  std::uint64_t a, b;
+  if (!ParseU64(s.substr(0, x), a) || !ParseU64(s.substr(x + 1), b)) return false;
+  if (a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a), h = static_cast<int>(b);
+  return true;
+}
 }  // namespace
 
 std::string UsageText() {
   return "usage: sigilcast [options]\n"
          "  --headless         run without a window\n"
          "  --scene NAME       scene to load from assets/scenes (default Sample)\n"
-         "  --frames N         headless: run N frames of 1/60 s, then stop\n"
+         "  --frames N         run N frames, then stop (headless: of 1/60 s, default 600;\n"
+         "                     in a window: until it is closed)\n"
          "  --seed S           seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR     folder for saved progress and recorded files\n"
          "  --assets DIR       folder with scenes/, prefabs/ and Resources/\n"
          "  --log              print the game's debug log as it is written\n"
+         "  --fullscreen       window: fill the screen\n"
+         "  --size WxH         window: size in screen units (default 540x960)\n"
+         "  --screenshot FILE  window: draw --frames frames (default 60) of 1/60 s and write\n"
+         "                     the last one to FILE as a PNG\n"
+         "  --bench-frames N   window: draw N frames of 1/60 s as fast as possible and print\n"
+         "                     frame, simulation and drawing times and the time to the first frame\n"
          "  --help             this text\n";
 }
 
@@ -66,10 +84,40 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a folder");
       if (!v) return std::nullopt;
       o.assetsDir = *v;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--size") {
+      auto v = value("a size like 540x960");
+      if (!v) return std::nullopt;
+      if (!ParseSize(*v, o.width, o.height)) {
+        error = "--size takes WIDTHxHEIGHT with sides from 64 to 16384, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      auto v = value("a file name");
+      if (!v) return std::nullopt;
+      o.screenshot = *v;
+    } else if (a == "--bench-frames") {
+      auto v = value("a number of frames");
+      std::uint64_t n;
+      if (!v) return std::nullopt;
+      if (!ParseU64(*v, n) || n == 0) {
+        error = "--bench-frames takes a whole number above 0, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.benchFrames = n;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (o.headless && (!o.screenshot.empty() || o.benchFrames)) {
+    error = std::string(o.benchFrames ? "--bench-frames" : "--screenshot") + " needs the window, not --headless";
+    return std::nullopt;
+  }
+  if (!o.screenshot.empty() && o.benchFrames) {
+    error = "--screenshot and --bench-frames do not go together";
+    return std::nullopt;
   }
   return o;
 }

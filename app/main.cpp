@@ -1,11 +1,16 @@
-// sigilcast: the one executable of the game. Headless for now; the window comes with the
-// desktop front end.
+// sigilcast: the one executable of the game. Opens the window where there is a display and
+// runs headless where there is none (or when asked to).
+#include <chrono>
 #include <iostream>
 
 #include "Options.h"
 #include "headless/HeadlessRunner.h"
+#ifdef SIGIL_HAS_DESKTOP
+#include "desktop/DesktopRunner.h"
+#endif
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   std::string error;
   auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -16,5 +21,18 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+  if (options->headless) return app::RunHeadless(*options);
+#ifdef SIGIL_HAS_DESKTOP
+  std::string why;
+  if (auto code = app::RunDesktop(*options, started, why)) return *code;
+#else
+  (void)started;
+  const std::string why = "built without the window";
+#endif
+  if (!options->screenshot.empty() || options->benchFrames) {
+    std::cerr << "sigilcast: no window (" << why << "), so no " << (options->benchFrames ? "bench" : "screenshot") << "\n";
+    return 1;
+  }
+  std::cerr << "sigilcast: no window (" << why << "), running headless\n";
   return app::RunHeadless(*options);
 }

@@ -8,6 +8,8 @@ namespace app {
 void RegisterSampleComponents(engine::Runtime& runtime) {
   runtime.Registry().Add<Spinner>("Spinner");
   runtime.Registry().Add<Blinker>("Blinker");
+  runtime.Registry().Add<LogOnClick>("LogOnClick").Method("Log", &LogOnClick::Log);
+  runtime.Registry().Add<SceneLight>("SceneLight");
 }
 
 }  // namespace app

@@ -1,8 +1,13 @@
-// Two tiny behaviours for the sample scene the runner plays before the game's own scene
-// exists: something that turns every frame and something that blinks on a timed sequence.
+// Tiny behaviours for the sample scenes the runners play before the game's own scene exists:
+// something that turns every frame, something that blinks on a timed sequence, a button
+// target that writes a line to the game's log when clicked, and a light placed from data.
 #pragma once
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Light.h"
 
 namespace app {
 
@@ -31,6 +36,37 @@ class Blinker : public engine::Component {
       co_await engine::WaitForSeconds(Period);
       if (Target) Target->SetActive(!Target->IsActiveSelf());
     }
+  }
+};
+
+// Bound to a button's onClick ("method": "Log"): writes "clicked: <Message>" to the log.
+class LogOnClick : public engine::Component {
+ public:
+  std::string Message = "button";
+  void Fields(engine::FieldVisitor& v) override { v("Message", Message); }
+  void Log() { GetRuntime().GetLog().Write("clicked: " + Message); }
+};
+
+// Adds a Light to its object when it wakes. A Light cannot be written in a scene file yet: its
+// `type` field shares its key with the one that names the component's class.
+class SceneLight : public engine::Component {
+ public:
+  engine::LightType Kind = engine::LightType::Directional;
+  engine::Color LightColor{1.0f};
+  float Intensity = 1.0f;
+  float Range = 10.0f;
+  void Fields(engine::FieldVisitor& v) override {
+    v("Kind", Kind);
+    v("Color", LightColor);
+    v("Intensity", Intensity);
+    v("Range", Range);
+  }
+  void Awake() override {
+    engine::Light* light = GetGameObject().AddComponent<engine::Light>();
+    light->SetType(Kind);
+    light->SetColor(LightColor);
+    light->SetIntensity(Intensity);
+    light->SetRange(Range);
   }
 };
 

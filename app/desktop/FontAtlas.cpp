@@ -1,0 +1,117 @@
+// Baking with stb_truetype's packer: printable ASCII and Latin-1, an atlas just big enough for
+// the size, grown until everything fits.
+#include "desktop/FontAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+
+namespace app::desktop {
+
+namespace {
+
+constexpr std::uint32_t kRanges[][2] = {{32, 95}, {160, 96}};  // first code point, count
+
+std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : mPixelHeight(pixelHeight) {
+  stbtt_fontinfo info;
+  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return;
+  const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelHeight));
+  int ascent, descent, gap;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  mAscent = ascent * scale, mDescent = -descent * scale, mLineGap = gap * scale;
+
+  std::size_t glyphCount = 0;
+  for (auto& r : kRanges) glyphCount += r[1];
+  // Room for every glyph at about a line's height square, rounded up to a power of two.
+  const double area = static_cast<double>(glyphCount) * (pixelHeight + 2) * (pixelHeight + 2) * 0.6;
+  int side = 64;
+  while (static_cast<double>(side) * side < area) side *= 2;
+
+  std::vector<stbtt_packedchar> packed(glyphCount);
+  std::vector<std::uint8_t> coverage;
+  for (; side <= 4096; side *= 2) {
+    coverage.assign(static_cast<std::size_t>(side) * side, 0);
+    stbtt_pack_context pc;
+    if (!stbtt_PackBegin(&pc, coverage.data(), side, side, 0, 1, nullptr)) return;
+    stbtt_PackSetOversampling(&pc, 1, 1);
+    std::vector<stbtt_pack_range> ranges;
+    std::size_t offset = 0;
+    for (auto& r : kRanges) {
+      stbtt_pack_range pr{};
+      pr.font_size = static_cast<float>(pixelHeight);
+      pr.first_unicode_codepoint_in_range = static_cast<int>(r[0]);
+      pr.num_chars = static_cast<int>(r[1]);
+      pr.chardata_for_range = packed.data() + offset;
+      ranges.push_back(pr);
+      offset += r[1];
+    }
+    const int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+    stbtt_PackEnd(&pc);
+    if (ok) break;
+  }
+  if (side > 4096) return;
+  mWidth = mHeight = side;
+
+  std::size_t offset = 0;
+  for (auto& r : kRanges) {
+    mRanges.push_back({r[0], r[1], offset});
+    for (std::uint32_t i = 0; i < r[1]; ++i) {
+      stbtt_aligned_quad q;
+      float x = 0, y = 0;
+      stbtt_GetPackedQuad(packed.data(), side, side, static_cast<int>(offset + i), &x, &y, &q, 0);
+      mGlyphs.push_back({q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
+    }
+    offset += r[1];
+  }
+  mPixels.resize(coverage.size() * 4);
+  for (std::size_t i = 0; i < coverage.size(); ++i) {
+    mPixels[i * 4 + 0] = mPixels[i * 4 + 1] = mPixels[i * 4 + 2] = 255;
+    mPixels[i * 4 + 3] = coverage[i];
+  }
+  mValid = true;
+}
+
+FontAtlas::~FontAtlas() = default;
+
+const FontAtlas::Glyph& FontAtlas::Find(std::uint32_t codepoint) const {
+  for (const Range& r : mRanges)
+    if (codepoint >= r.first && codepoint < r.first + r.count) return mGlyphs[r.offset + codepoint - r.first];
+  return mGlyphs['?' - mRanges[0].first];
+}
+
+FontLibrary::FontLibrary(const std::filesystem::path& assetsFonts) {
+  const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu";
+  for (const auto& folder : {assetsFonts, system}) {
+    if (folder.empty()) continue;
+    if (mRegular.empty()) mRegular = ReadFile(folder / "DejaVuSans.ttf");
+    if (mBold.empty()) mBold = ReadFile(folder / "DejaVuSans-Bold.ttf");
+  }
+  if (mRegular.empty()) mRegular = mBold;
+  if (mBold.empty()) mBold = mRegular;
+  if (mRegular.empty()) mProblem = "no DejaVuSans.ttf in assets/fonts or " + system.string() + " (fonts-dejavu-core)";
+}
+
+int FontLibrary::ClampSize(int pixelHeight) { return std::clamp(pixelHeight, 6, 160); }
+
+FontAtlas* FontLibrary::Get(int pixelHeight, bool bold) {
+  if (!HasFont()) return nullptr;
+  const int size = ClampSize(pixelHeight);
+  for (Baked& b : mBaked)
+    if (b.size == size && b.bold == bold) return b.atlas->IsValid() ? b.atlas.get() : nullptr;
+  mBaked.push_back({size, bold, std::make_unique<FontAtlas>(bold ? mBold : mRegular, size)});
+  return mBaked.back().atlas->IsValid() ? mBaked.back().atlas.get() : nullptr;
+}
+
+}  // namespace app::desktop

@@ -1,0 +1,80 @@
+// Text glyphs: a TrueType font (DejaVu, regular and bold) baked with stb_truetype into one
+// atlas per pixel size, on first use of that size.
+// Implements: font loading, per-size baking, glyph quads and line metrics.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app::desktop {
+
+// One baked size: coverage as RGBA (white, alpha = coverage), rows top first.
+class FontAtlas {
+ public:
+  struct Glyph {
+    float x0, y0, x1, y1;  // pixels from the pen on the baseline, y down as in the font
+    float u0, v0, u1, v1;  // in the atlas, v = 0 at its first row
+    float advance;
+  };
+
+  FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight);
+  ~FontAtlas();
+  FontAtlas(const FontAtlas&) = delete;
+  FontAtlas& operator=(const FontAtlas&) = delete;
+
+  bool IsValid() const { return mValid; }
+  int PixelHeight() const { return mPixelHeight; }
+  float Ascent() const { return mAscent; }    // above the baseline, pixels
+  float Descent() const { return mDescent; }  // below it, positive
+  float LineHeight() const { return mAscent + mDescent + mLineGap; }
+  // The glyph of a code point; '?' for one the atlas lacks.
+  const Glyph& Find(std::uint32_t codepoint) const;
+
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
+  const std::vector<std::uint8_t>& Pixels() const { return mPixels; }
+
+  // The renderer's texture for this atlas (0 until uploaded).
+  unsigned texture = 0;
+
+ private:
+  struct Range {
+    std::uint32_t first, count;
+    std::size_t offset;  // into mGlyphs
+  };
+  bool mValid = false;
+  int mPixelHeight;
+  float mAscent = 0, mDescent = 0, mLineGap = 0;
+  int mWidth = 0, mHeight = 0;
+  std::vector<Range> mRanges;
+  std::vector<Glyph> mGlyphs;
+  std::vector<std::uint8_t> mPixels;
+};
+
+// The regular and bold font files and the sizes baked from them so far.
+class FontLibrary {
+ public:
+  // Looks in `assetsFonts` first (a build that ships its fonts), then in Debian's DejaVu folder.
+  explicit FontLibrary(const std::filesystem::path& assetsFonts = {});
+
+  bool HasFont() const { return !mRegular.empty(); }
+  const std::string& Problem() const { return mProblem; }
+  // The atlas for this size (clamped to 6..160 pixels), baked now if it is new; null without a font.
+  FontAtlas* Get(int pixelHeight, bool bold);
+  static int ClampSize(int pixelHeight);
+
+ private:
+  std::vector<unsigned char> mRegular, mBold;
+  std::string mProblem;
+  struct Baked {
+    int size;
+    bool bold;
+    std::unique_ptr<FontAtlas> atlas;
+  };
+  std::vector<Baked> mBaked;
+};
+
+}  // namespace app::desktop

@@ -1,0 +1,269 @@
+// Drawing a frame. The render model's camera already gives GL clip space (its projection turns
+// our +z forward into GL's -z) and keeps x right and y up, so our meshes, which turn clockwise
+// seen from outside, stay clockwise on screen: front faces are the clockwise ones.
+#include "desktop/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "desktop/GlTexture.h"
+#include "desktop/Shaders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Log.h"
+
+namespace app::desktop {
+
+namespace {
+
+constexpr glm::vec4 kNoCameraColor{0.05f, 0.05f, 0.07f, 1.0f};
+
+int FogModeIndex(const engine::FogSettings* fog) {
+  if (!fog || !fog->enabled) return -1;
+  return static_cast<int>(fog->mode);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(engine::Log& log, const std::filesystem::path& fontsFolder)
+    : mLog(log), mFonts(fontsFolder), mPrimitives(BuildPrimitiveSet()) {
+  mUiItems.reserve(256);
+  mTransparent.reserve(64);
+}
+
+GlRenderer::~GlRenderer() {
+  mUi.reset();
+  if (mMeshVbo) glDeleteBuffers(1, &mMeshVbo);
+  if (mMeshVao) glDeleteVertexArrays(1, &mMeshVao);
+  if (mEmptyVao) glDeleteVertexArrays(1, &mEmptyVao);
+  if (mSpriteTexture) glDeleteTextures(1, &mSpriteTexture);
+}
+
+bool GlRenderer::Init(std::string& error) {
+  if (!mMesh.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+      !mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+      !mQuad.Build("quad", shaders::kQuadVertex, shaders::kQuadFragment, error))
+    return false;
+
+  const GlProgram& m = mMesh;
+  mMeshU = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+            m.Uniform("uColor"),          m.Uniform("uShading"),        m.Uniform("uAmbient"),
+            m.Uniform("uDirectionalCount"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
+            m.Uniform("uPointCount"),     m.Uniform("uPointPosition"),  m.Uniform("uPointColor"),
+            m.Uniform("uPointRange"),     m.Uniform("uTexture"),        m.Uniform("uUvRect")};
+  mMeshFog = {m.Uniform("uFogMode"), m.Uniform("uFogColor"), m.Uniform("uFogParams"), m.Uniform("uCameraPos")};
+  mQuadFog = {mQuad.Uniform("uFogMode"), mQuad.Uniform("uFogColor"), mQuad.Uniform("uFogParams"),
+              mQuad.Uniform("uCameraPos")};
+  mQuadViewProjection = mQuad.Uniform("uViewProjection");
+  mQuadTexture = mQuad.Uniform("uTexture");
+  mSkyInverse = mSky.Uniform("uInverseViewProjection");
+  mSkyColors = mSky.Uniform("uSky");
+  mSkyCount = mSky.Uniform("uSkyCount");
+
+  glGenVertexArrays(1, &mMeshVao);
+  glGenBuffers(1, &mMeshVbo);
+  glBindVertexArray(mMeshVao);
+  glBindBuffer(GL_ARRAY_BUFFER, mMeshVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mPrimitives.vertices.size() * sizeof(MeshVertex)),
+               mPrimitives.vertices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glBindVertexArray(0);
+  glGenVertexArrays(1, &mEmptyVao);
+
+  mSpriteTexture = UploadRgbaTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, mSprites.Pixels().data());
+  mUi = std::make_unique<UiPainter>(mSprites, mSpriteTexture, mFonts, mLog);
+  mWorld = std::make_unique<WorldPainter>(mSprites, mSpriteTexture, mLog);
+  if (!mFonts.HasFont()) mLog.Write("texts are not drawn: " + mFonts.Problem());
+  return true;
+}
+
+void GlRenderer::DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection) {
+  std::array<glm::vec4, shaders::kMaxSkyColors> colors{};
+  const int count = static_cast<int>(std::min<std::size_t>(sky.colors.size(), colors.size()));
+  for (int i = 0; i < count; ++i) colors[static_cast<std::size_t>(i)] = sky.colors[static_cast<std::size_t>(i)];
+  mSky.Use();
+  glUniformMatrix4fv(mSkyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+  glUniform4fv(mSkyColors, shaders::kMaxSkyColors, glm::value_ptr(colors[0]));
+  glUniform1i(mSkyCount, count);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(mEmptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::SetFog(const FogUniforms& u, const engine::FogSettings* fog, const glm::vec3& camera) {
+  glUniform1i(u.mode, FogModeIndex(fog));
+  if (fog) {
+    glUniform4fv(u.color, 1, glm::value_ptr(fog->color));
+    glUniform3f(u.params, fog->density, fog->startDistance, fog->endDistance);
+  }
+  glUniform3fv(u.cameraPos, 1, glm::value_ptr(camera));
+}
+
+void GlRenderer::SetLights(engine::Scene& scene, const glm::vec3& ambient) {
+  std::array<glm::vec3, shaders::kMaxDirectionalLights> dirs{}, dirColors{};
+  std::array<glm::vec3, shaders::kMaxPointLights> points{}, pointColors{};
+  std::array<float, shaders::kMaxPointLights> ranges{};
+  int nd = 0, np = 0;
+  if (const auto* render = scene.FindSystem<engine::RenderSystem>())
+    for (const engine::Light* l : render->Lights()) {
+      const glm::vec3 c = glm::vec3(l->GetColor()) * l->GetIntensity();
+      if (l->GetType() == engine::LightType::Directional && nd < shaders::kMaxDirectionalLights) {
+        dirs[static_cast<std::size_t>(nd)] = l->GetDirection();
+        dirColors[static_cast<std::size_t>(nd++)] = c;
+      } else if (l->GetType() == engine::LightType::Point && np < shaders::kMaxPointLights) {
+        points[static_cast<std::size_t>(np)] = l->GetTransform().GetPosition();
+        ranges[static_cast<std::size_t>(np)] = l->GetRange();
+        pointColors[static_cast<std::size_t>(np++)] = c;
+      }
+    }
+  glUniform3fv(mMeshU.ambient, 1, glm::value_ptr(ambient));
+  glUniform1i(mMeshU.directionalCount, nd);
+  glUniform3fv(mMeshU.lightDirection, shaders::kMaxDirectionalLights, glm::value_ptr(dirs[0]));
+  glUniform3fv(mMeshU.lightColor, shaders::kMaxDirectionalLights, glm::value_ptr(dirColors[0]));
+  glUniform1i(mMeshU.pointCount, np);
+  glUniform3fv(mMeshU.pointPosition, shaders::kMaxPointLights, glm::value_ptr(points[0]));
+  glUniform3fv(mMeshU.pointColor, shaders::kMaxPointLights, glm::value_ptr(pointColors[0]));
+  glUniform1fv(mMeshU.pointRange, shaders::kMaxPointLights, ranges.data());
+}
+
+void GlRenderer::DrawMesh(const engine::MeshRenderer& r) {
+  if (r.GetMaterials().empty()) return;
+  const engine::Material& material = r.GetMaterial(0);
+  if (r.GetMesh() == engine::MeshShape::Custom && !mCustomMeshLogged) {
+    mLog.Write("mesh \"" + r.GetMeshName() + "\" is not one the desktop front end has; drawn as a box");
+    mCustomMeshLogged = true;
+  }
+  const glm::mat4 model = r.GetTransform().LocalToWorldMatrix();
+  const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+  glUniformMatrix4fv(mMeshU.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(mMeshU.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4fv(mMeshU.color, 1, glm::value_ptr(material.color));
+  const int shading = material.shading == engine::ShadingMode::Unlit      ? 1
+                      : material.shading == engine::ShadingMode::Emissive ? 2
+                                                                          : 0;
+  glUniform1i(mMeshU.shading, shading);
+  const UvRect uv = material.texture.IsSet() ? mSprites.Find(material.texture.name, &mLog) : mSprites.White();
+  glUniform4f(mMeshU.uvRect, uv.u0, uv.v0, uv.u1, uv.v1);
+  const PrimitiveSet::Range& range = mPrimitives.Of(r.GetMesh());
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), static_cast<GLsizei>(range.count));
+}
+
+void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+
+  const auto* settings = scene.FindSystem<engine::RenderSettings>();
+  const engine::FogSettings* fog = settings ? &settings->GetFogSettings() : nullptr;
+  engine::Camera* camera = engine::Camera::Main(scene);
+
+  glm::vec4 clear = kNoCameraColor;
+  if (camera && camera->GetClearFlags() == engine::CameraClearFlags::SolidColor) clear = camera->GetBackgroundColor();
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (camera) {
+    const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    const engine::Transform& ct = camera->GetTransform();
+    const CameraBasis basis{ct.GetPosition(), ct.Right(), ct.Up(), ct.Forward()};
+    if (camera->GetClearFlags() == engine::CameraClearFlags::Skybox)
+      DrawSky(settings ? settings->GetSkybox() : engine::SkyMaterial{}, viewProjection);
+
+    // Meshes.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    mMesh.Use();
+    glUniformMatrix4fv(mMeshU.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(mMeshU.texture, 0);
+    glBindTexture(GL_TEXTURE_2D, mSpriteTexture);
+    SetFog(mMeshFog, fog, basis.position);
+    SetLights(scene, settings ? glm::vec3(settings->GetAmbientLight()) : glm::vec3(0.35f, 0.35f, 0.4f));
+    glBindVertexArray(mMeshVao);
+    mTransparent.clear();
+    if (const auto* render = scene.FindSystem<engine::RenderSystem>())
+      for (const engine::MeshRenderer* r : render->MeshRenderers()) {
+        if (!r->GetMaterials().empty() && r->GetMaterial(0).shading == engine::ShadingMode::Transparent)
+          mTransparent.emplace_back(glm::distance(r->GetTransform().GetPosition(), basis.position), r);
+        else
+          DrawMesh(*r);
+      }
+    if (!mTransparent.empty()) {
+      std::sort(mTransparent.begin(), mTransparent.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      for (const auto& [distance, r] : mTransparent) DrawMesh(*r);
+    }
+    glBindVertexArray(0);
+
+    // Flat things in the world: blended, tested against the meshes, writing no depth.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    mQuad.Use();
+    glUniformMatrix4fv(mQuadViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(mQuadTexture, 0);
+    SetFog(mQuadFog, fog, basis.position);
+    mWorldBatch.Clear();
+    mWorld->Sprites(scene, basis, mWorldBatch);
+    mWorld->Lines(scene, basis, mWorldBatch);
+    mWorld->Particles(scene, basis, mWorldBatch);
+    mWorldBatch.Draw();
+
+    SetFog(mQuadFog, nullptr, basis.position);
+    mUiItems.clear();
+    if (auto* ui = scene.FindSystem<engine::UiSystem>()) ui->CollectDrawList(mUiItems);
+    mWorldUiBatch.Clear();
+    mUi->Paint(mUiItems, false, mWorldUiBatch);
+    mWorldUiBatch.Draw();
+
+    glDisable(GL_DEPTH_TEST);
+    mDebugBatch.Clear();
+    mWorld->DebugLines(scene, mDebugBatch);
+    mDebugBatch.Draw();
+  } else {
+    mUiItems.clear();
+    if (auto* ui = scene.FindSystem<engine::UiSystem>()) ui->CollectDrawList(mUiItems);
+  }
+
+  // Screen canvases: pixels, origin bottom left.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  mQuad.Use();
+  const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+  glUniformMatrix4fv(mQuadViewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
+  glUniform1i(mQuadTexture, 0);
+  SetFog(mQuadFog, nullptr, glm::vec3(0.0f));
+  mScreenBatch.Clear();
+  mUi->Paint(mUiItems, true, mScreenBatch);
+  mScreenBatch.Draw();
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace app::desktop

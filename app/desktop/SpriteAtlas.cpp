@@ -1,0 +1,194 @@
+// Procedural sprites: each shape is a signed distance in its cell ([-1, 1] on both axes, y up),
+// turned into alpha with a one-pixel soft edge so shapes stay smooth when scaled.
+#include "desktop/SpriteAtlas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include <glm/glm.hpp>
+
+#include "engine/services/Log.h"
+
+namespace app::desktop {
+
+namespace {
+
+using glm::vec2;
+
+float SegmentDistance(vec2 p, vec2 a, vec2 b) {
+  const vec2 pa = p - a, ba = b - a;
+  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+  return glm::length(pa - ba * h);
+}
+
+// Distance to a stroke through `points`, `halfWidth` thick on each side.
+float Stroke(vec2 p, const std::vector<vec2>& points, float halfWidth) {
+  float d = 1e9f;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) d = std::min(d, SegmentDistance(p, points[i], points[i + 1]));
+  return d - halfWidth;
+}
+
+// Signed distance to a simple polygon, negative inside (after Quilez).
+float Polygon(vec2 p, const std::vector<vec2>& v) {
+  float d = glm::dot(p - v[0], p - v[0]);
+  float s = 1.0f;
+  for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    const vec2 e = v[j] - v[i], w = p - v[i];
+    const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+    d = std::min(d, glm::dot(b, b));
+    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+  }
+  return s * std::sqrt(d);
+}
+
+float RoundedBox(vec2 p, vec2 centre, vec2 half, float radius) {
+  const vec2 q = glm::abs(p - centre) - half + radius;
+  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+std::vector<vec2> SpiralPoints() {
+  std::vector<vec2> points;
+  constexpr float turns = 2.5f, maxAngle = turns * 2 * std::numbers::pi_v<float>;
+  for (int i = 0; i <= 240; ++i) {
+    const float a = maxAngle * static_cast<float>(i) / 240.0f;
+    const float r = 0.84f * a / maxAngle;
+    points.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  return points;
+}
+
+std::vector<vec2> StarPoints() {
+  std::vector<vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+    const float r = i % 2 == 0 ? 0.95f : 0.4f;
+    points.emplace_back(r * std::cos(a), r * std::sin(a) - 0.05f);
+  }
+  return points;
+}
+
+std::vector<vec2> ShacklePoints() {
+  std::vector<vec2> points{{-0.4f, -0.1f}};
+  for (int i = 0; i <= 16; ++i) {
+    const float a = std::numbers::pi_v<float> * (1.0f - static_cast<float>(i) / 16.0f);
+    points.emplace_back(0.4f * std::cos(a), 0.3f + 0.4f * std::sin(a));
+  }
+  points.emplace_back(0.4f, -0.1f);
+  return points;
+}
+
+struct Shape {
+  std::string_view name;
+  std::function<float(vec2)> distance;  // signed, cell units; null: a soft dot by alpha
+};
+
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes = [] {
+    const auto spiral = SpiralPoints(), star = StarPoints(), shackle = ShacklePoints();
+    const std::vector<vec2> triangle{{0.0f, 0.85f}, {-0.92f, -0.72f}, {0.92f, -0.72f}};
+    const std::vector<vec2> zed{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}};
+    const std::vector<vec2> cloth{{-0.62f, 0.9f}, {0.82f, 0.72f}, {0.82f, 0.08f}, {-0.62f, 0.22f}};
+    return std::vector<Shape>{
+        {"White", [](vec2) { return -10.0f; }},
+        {"Circle", [](vec2 p) { return glm::length(p) - 0.9f; }},
+        {"Square", [](vec2 p) { return RoundedBox(p, {0, 0}, {0.82f, 0.82f}, 0.0f); }},
+        {"Triangle", [triangle](vec2 p) { return Polygon(p, triangle); }},
+        {"Spiral", [spiral](vec2 p) { return Stroke(p, spiral, 0.075f); }},
+        {"Z", [zed](vec2 p) { return Stroke(p, zed, 0.13f); }},
+        {"Dot", nullptr},
+        {"Rounded", [](vec2 p) { return RoundedBox(p, {0, 0}, {0.97f, 0.97f}, 0.4f); }},
+        {"Lock",
+         [shackle](vec2 p) {
+           const float body = RoundedBox(p, {0, -0.42f}, {0.68f, 0.5f}, 0.12f);
+           const float keyhole = glm::length(p - vec2(0, -0.38f)) - 0.13f;
+           return std::min(std::max(body, -keyhole), Stroke(p, shackle, 0.11f));
+         }},
+        {"Flag",
+         [cloth](vec2 p) {
+           return std::min(Stroke(p, {{-0.72f, -0.92f}, {-0.72f, 0.92f}}, 0.08f), Polygon(p, cloth));
+         }},
+        {"Star", [star](vec2 p) { return Polygon(p, star); }},
+    };
+  }();
+  return shapes;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& SpriteAtlas::Names() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const Shape& s : Shapes()) out.push_back(s.name);
+    return out;
+  }();
+  return names;
+}
+
+SpriteAtlas::SpriteAtlas() : mPixels(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
+  const auto& shapes = Shapes();
+  constexpr float pixelsPerUnit = kCell / 2.0f;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const int cx = static_cast<int>(i) % kColumns * kCell, cy = static_cast<int>(i) / kColumns * kCell;
+    for (int y = 0; y < kCell; ++y)
+      for (int x = 0; x < kCell; ++x) {
+        const vec2 p((x + 0.5f) / kCell * 2 - 1, (y + 0.5f) / kCell * 2 - 1);
+        float alpha;
+        if (shapes[i].distance) {
+          alpha = std::clamp(0.5f - shapes[i].distance(p) * pixelsPerUnit, 0.0f, 1.0f);
+        } else {
+          const float t = std::max(0.0f, 1.0f - glm::length(p));
+          alpha = t * t * (3 - 2 * t);
+        }
+        std::uint8_t* px = &mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4];
+        px[0] = px[1] = px[2] = 255;
+        px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+      }
+  }
+}
+
+int SpriteAtlas::IndexOf(std::string_view name) const {
+  if (name.empty()) return 0;
+  const auto& names = Names();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool SpriteAtlas::Has(std::string_view name) const { return IndexOf(name) >= 0; }
+
+UvRect SpriteAtlas::CellUv(int index) const {
+  const float half = 0.5f / kSize;  // half a texel in: no bleeding from the next cell
+  const float u = static_cast<float>(index % kColumns * kCell) / kSize;
+  const float v = static_cast<float>(index / kColumns * kCell) / kSize;
+  const float side = static_cast<float>(kCell) / kSize;
+  return {u + half, v + half, u + side - half, v + side - half};
+}
+
+UvRect SpriteAtlas::Find(std::string_view name, engine::Log* log) {
+  const int i = IndexOf(name);
+  if (i >= 0) return CellUv(i);
+  if (log && mReported.find(name) == mReported.end()) {
+    mReported.emplace(name);
+    log->Write("sprite \"" + std::string(name) + "\" is not one the desktop front end draws; drawn plain white");
+  }
+  return CellUv(0);
+}
+
+UvRect SpriteAtlas::White() const {
+  const UvRect cell = CellUv(0);
+  const float u = (cell.u0 + cell.u1) / 2, v = (cell.v0 + cell.v1) / 2;
+  return {u, v, u, v};
+}
+
+float SpriteAtlas::AlphaAt(std::string_view name, float u, float v) const {
+  const int i = std::max(0, IndexOf(name));
+  const int x = std::clamp(static_cast<int>(u * kCell), 0, kCell - 1) + i % kColumns * kCell;
+  const int y = std::clamp(static_cast<int>(v * kCell), 0, kCell - 1) + i / kColumns * kCell;
+  return mPixels[(static_cast<std::size_t>(y) * kSize + x) * 4 + 3] / 255.0f;
+}
+
+}  // namespace app::desktop
