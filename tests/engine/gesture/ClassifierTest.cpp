@@ -168,17 +168,17 @@ class ShippedClassifierOnRandomStrokes : public ::testing::TestWithParam<unsigne
 TEST_P(ShippedClassifierOnRandomStrokes, AgreesWithReference) {
   RandomStrokes random(GetParam());
   std::vector<Template> templates;
-  for (int i = 0; i < 12; ++i) templates.emplace_back(random.Next(), "t" + std::to_string(i));
+  for (int i = 0; i < 12; ++i) templates.emplace_back(random.Next(), std::string("t").append(std::to_string(i)));
   templates.push_back(templates[3]);  // duplicates make ties
   templates.insert(templates.begin(), templates[8]);
   for (const Template& shape : Shapes()) templates.push_back(shape);
 
   for (int i = 0; i < 500; ++i) {
     const Template candidate(random.Next(), {});
-    ExpectSameAsReference(candidate, templates, "random stroke " + std::to_string(i));
+    ExpectSameAsReference(candidate, templates, std::string("random stroke ").append(std::to_string(i)));
   }
   for (std::size_t i = 0; i < templates.size(); ++i) {  // every template against the set: distance 0
-    ExpectSameAsReference(templates[i], templates, "template " + std::to_string(i));
+    ExpectSameAsReference(templates[i], templates, std::string("template ").append(std::to_string(i)));
   }
 }
 

@@ -70,7 +70,8 @@ TEST(TemplateWriter, NamesWithMarkupCharactersReadBackUnchanged) {
 }
 
 TEST(TemplateWriter, FileIsCreatedOrOverwrittenAndFailuresAreReported) {
-  const auto dir = std::filesystem::temp_directory_path() / ("sigil-gesture-writer-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const auto dir = std::filesystem::temp_directory_path() / std::string("sigil-gesture-writer-").append(std::to_string(stamp));
   std::filesystem::create_directories(dir);
   const auto file = dir / "air-133.xml";
   const std::vector<Point> points{{10, 20, 0}, {30, 40, 0}};
