@@ -95,7 +95,7 @@ PrimitiveMesh BuildPrimitive(engine::MeshShape shape) {
     case engine::MeshShape::Box:
     case engine::MeshShape::Custom: return Box();
     case engine::MeshShape::Plane: return Plane();
-    case engine::MeshShape::Sphere: AddArc(profile, 0.5f, 0.0f, 0.0f, pi, 7); break;
+    case engine::MeshShape::Sphere: AddArc(profile, 0.5f, 0.0f, 0.0f, pi, 8); break;  // an even count keeps the equator
     case engine::MeshShape::Capsule:
       AddArc(profile, 0.5f, 0.5f, 0.0f, pi / 2, 3);
       AddArc(profile, 0.5f, -0.5f, pi / 2, pi, 3);

@@ -1,0 +1,70 @@
+// The window's command-line options (good and bad) and the bench's percentiles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "desktop/FrameTimings.h"
+
+namespace {
+
+TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {{"--size", "720x1280", "--fullscreen"}, nullptr},
+      {{"--screenshot", "a.png", "--frames", "5"}, nullptr},
+      {{"--bench-frames", "600"}, nullptr},
+      {{"--size", "720"}, "--size takes WIDTHxHEIGHT"},
+      {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
+      {{"--size", "x960"}, "--size takes WIDTHxHEIGHT"},
+      {{"--size"}, "--size needs"},
+      {{"--bench-frames", "0"}, "--bench-frames takes a whole number above 0"},
+      {{"--screenshot", "a.png", "--headless"}, "--screenshot needs the window"},
+      {{"--bench-frames", "3", "--headless"}, "--bench-frames needs the window"},
+      {{"--screenshot", "a.png", "--bench-frames", "3"}, "do not go together"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto o = app::ParseOptions(c.args, error);
+    if (!c.error) {
+      EXPECT_TRUE(o.has_value()) << c.args[0] << ": " << error;
+    } else {
+      EXPECT_FALSE(o.has_value()) << c.args[0];
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+  std::string error;
+  const auto o = app::ParseOptions({"--size", "720x1280", "--fullscreen", "--screenshot", "p.png"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->width, 720);
+  EXPECT_EQ(o->height, 1280);
+  EXPECT_TRUE(o->fullscreen);
+  EXPECT_EQ(o->screenshot, "p.png");
+  const auto defaults = app::ParseOptions({}, error);
+  EXPECT_EQ(defaults->width, 540);
+  EXPECT_EQ(defaults->height, 960);
+  for (const char* option : {"--fullscreen", "--size", "--screenshot", "--bench-frames", "--frames", "--headless"})
+    EXPECT_NE(app::UsageText().find(option), std::string::npos) << option;
+}
+
+TEST(FrameTimings, NearestRankPercentilesAndTheSimulationShare) {
+  std::vector<double> ms;
+  for (int i = 100; i >= 1; --i) ms.push_back(i);
+  EXPECT_EQ(app::desktop::Percentile(ms, 0.5), 50);
+  EXPECT_EQ(app::desktop::Percentile(ms, 0.99), 99);
+  EXPECT_EQ(app::desktop::Percentile(ms, 1.0), 100);
+  EXPECT_EQ(app::desktop::Percentile({}, 0.5), 0);
+  EXPECT_EQ(app::desktop::Percentile({7}, 0.99), 7);
+
+  app::desktop::FrameTimings t(3);
+  t.Add(10, 7);
+  t.Add(4, 5);  // a clock step can make the draw look longer than the frame: never below 0
+  EXPECT_EQ(t.Simulation(), (std::vector<double>{3, 0}));
+  EXPECT_EQ(app::desktop::Summarise(t.Drawing()).p99, 7);
+}
+
+}  // namespace
