@@ -1,5 +1,5 @@
-// The camera rig: rides on the player's camera anchor, rolls over when a level is lost, and
-// returns to its scene pose, unparented, at every reset. Filled in with the player subsystem.
+// The camera rig: rides on the player's camera anchor by plain parenting, rolls over when a
+// level is lost, and returns to its scene pose, unparented, at every reset.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,18 +13,27 @@ class CameraManager : public engine::Component {
   static inline CameraManager* instance = nullptr;
 
   engine::Ref<engine::Transform> mTransform;
-  engine::Ref<engine::Transform> Target;
-  engine::Vector3 StartPosition{0};
+  engine::Ref<engine::Transform> Target;  // what the camera rides on
+  engine::Vector3 StartPosition{0};       // world pose at creation
   engine::Quaternion StartRotation{1, 0, 0, 0};
 
   void Awake() override;
-  // Runs before the player factory's start, so the first player keeps the camera it takes.
+  // Runs before the player factory's start (execution order), so the first player keeps the
+  // camera it takes.
   void Start() override { Reset(); }
   void OnDestroy() override;
 
+  // Stops the roll, back at the start pose with no parent. Runs before the old player is
+  // destroyed, so the camera never goes with it.
   void Reset();
+  // Rides on `target` from the current world pose: the offset is whatever it is now.
   void SetTarget(engine::Transform& target);
-  void SetLocalDeadAngle() {}
+  // Rolls toward world forward tilted 30 degrees, until the next reset.
+  void SetLocalDeadAngle();
+
+ private:
+  // Each frame, a normalised blend toward `angle` (world) by 10 × frame time; never ends.
+  engine::Routine ISetLocalAngle(engine::Quaternion angle);
 };
 
 }  // namespace game

@@ -16,13 +16,10 @@ void FactoryEffect::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void FactoryEffect::Reset() {
-  for (auto& object : Created)
-    if (object) GetScene().Destroy(*object);
-  Created.clear();
-}
+void FactoryEffect::Reset() { DestroyCreated(Created); }
 
 void FactoryEffect::Confetti(const engine::Vector3& position) {
+  if (!prfConfetti) return ReportMissingTemplate("FactoryEffect", "prfConfetti");
   Created.emplace_back(&GetScene().Instantiate(prfConfetti, position, engine::Math::Euler(-90, 0, 0)));
 }
 

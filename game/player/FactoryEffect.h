@@ -21,6 +21,7 @@ class FactoryEffect : public BaseFactory {
   void OnDestroy() override;
   void Reset() override;
 
+  // One burst at `position`, shooting up.
   void Confetti(const engine::Vector3& position);
 
  private:

@@ -1,11 +1,13 @@
-// The element factory: spawns the cast elements and destroys them at reset.
-// Filled in with the player subsystem; the reset is already the real one.
+// The element factory: spawns the cast elements, initialised with their owner, and destroys
+// those still around at reset. Earth, fire and water ride on the caster's casting point; air
+// and electric stand where they were cast, facing the way the casting point faced.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "game/player/BaseElement.h"
 #include "game/player/BaseFactory.h"
 
 namespace game {
@@ -25,7 +27,28 @@ class FactoryElement : public BaseFactory {
   void OnDestroy() override;
   void Reset() override;
 
+  // The element of `type` at world `pos`; empty for NONE (or any other value), spawning nothing.
+  // `parent` is the caster's casting point; it may be gone, and the element then stands alone.
+  engine::Ref<BaseElement> Bend(eElementType type, const engine::Vector3& pos, const engine::Vector3& direction,
+                                engine::Transform* parent, eOwner owner);
+  engine::Ref<BaseElement> Earth(const engine::Vector3& pos, const engine::Vector3& direction,
+                                 engine::Transform* parent, eOwner owner);
+  engine::Ref<BaseElement> Air(const engine::Vector3& pos, const engine::Vector3& direction, engine::Transform* parent,
+                               eOwner owner);
+  engine::Ref<BaseElement> Fire(const engine::Vector3& pos, const engine::Vector3& direction,
+                                engine::Transform* parent, eOwner owner);
+  engine::Ref<BaseElement> Water(const engine::Vector3& pos, const engine::Vector3& direction,
+                                 engine::Transform* parent, eOwner owner);
+  engine::Ref<BaseElement> Electiric(const engine::Vector3& pos, const engine::Vector3& direction,
+                                     engine::Transform* parent, eOwner owner);
+
  private:
+  template <class T>
+  engine::Ref<BaseElement> Spawn(const engine::Prefab& prefab, const char* field, const engine::Vector3& pos,
+                                 const engine::Quaternion& rot, engine::Transform* parent, eOwner owner);
+  // Air and electric take the casting point's facing; without one, the cast direction's.
+  engine::Quaternion CasterFacing(engine::Transform* parent, const engine::Vector3& direction, const char* element);
+
   std::vector<engine::Ref<engine::GameObject>> Created;
 };
 

@@ -1,5 +1,5 @@
-// The misc factory: melt puddles and burn marks on enemies, destroyed at reset.
-// Filled in with the player subsystem; the reset is already the real one.
+// The misc factory: melt puddles under ice enemies and burn marks riding on burnt enemies, each
+// with its own random heading and size; destroyed at reset.
 #pragma once
 
 #include <vector>
@@ -22,7 +22,15 @@ class FactoryMisc : public BaseFactory {
   void OnDestroy() override;
   void Reset() override;
 
+  void Melted(const engine::Vector3& position);
+  // Attached to `parent` (world pose kept); a parent already gone leaves it in the world.
+  void Burn(const engine::Vector3& position, engine::Transform* parent);
+
  private:
+  // Random yaw in [-180, 180] degrees, then a uniform scale factor in [0.95, 1.05].
+  void SpawnMark(const engine::Prefab& prefab, const char* field, const engine::Vector3& position,
+                 engine::Transform* parent);
+
   std::vector<engine::Ref<engine::GameObject>> Created;
 };
 

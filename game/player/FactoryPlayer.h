@@ -22,12 +22,14 @@ class FactoryPlayer : public BaseFactory {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+  // After the camera rig's start (execution order), so the first player keeps the camera.
   void Start() override;
   void OnDestroy() override;
   // The old player goes at the end of the frame; the new one exists when this returns.
   void Reset() override;
 
-  engine::GameObject& CreatePlayer(const engine::Vector3& pos);
+  // A set-up player at `pos`, facing world forward; null when the template is unset.
+  engine::GameObject* CreatePlayer(const engine::Vector3& pos);
 
  private:
   std::vector<engine::Ref<engine::GameObject>> Created;

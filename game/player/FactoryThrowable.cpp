@@ -1,4 +1,4 @@
-// FactoryThrowable: registration and the reset that clears what it spawned.
+// Throwable factory: arrows on request, gone at reset.
 #include "game/player/FactoryThrowable.h"
 
 #include "engine/core/Scene.h"
@@ -16,10 +16,17 @@ void FactoryThrowable::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void FactoryThrowable::Reset() {
-  for (auto& object : Created)
-    if (object) GetScene().Destroy(*object);
-  Created.clear();
+void FactoryThrowable::Reset() { DestroyCreated(Created); }
+
+engine::Ref<game::Arrow> FactoryThrowable::Arrow(const engine::Vector3& pos, const engine::Quaternion& rot,
+                                                 engine::Transform* parent) {
+  if (!PrfArrow) {
+    ReportMissingTemplate("FactoryThrowable", "PrfArrow");
+    return {};
+  }
+  engine::GameObject& copy = GetScene().Instantiate(PrfArrow, pos, rot, parent);
+  Created.emplace_back(&copy);
+  return engine::Ref<game::Arrow>(copy.GetComponent<game::Arrow>());
 }
 
 }  // namespace game

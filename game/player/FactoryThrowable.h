@@ -1,11 +1,11 @@
 // The throwable factory: spawns arrows and destroys them at reset.
-// Filled in with the player subsystem; the reset is already the real one.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "game/player/Arrow.h"
 #include "game/player/BaseFactory.h"
 
 namespace game {
@@ -20,6 +20,9 @@ class FactoryThrowable : public BaseFactory {
   void Awake() override;
   void OnDestroy() override;
   void Reset() override;
+
+  // At a world pose under `parent`; the caller sets it up. Empty when the template is unset.
+  engine::Ref<game::Arrow> Arrow(const engine::Vector3& pos, const engine::Quaternion& rot, engine::Transform* parent);
 
  private:
   std::vector<engine::Ref<engine::GameObject>> Created;
