@@ -185,7 +185,7 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
     const engine::Transform& ct = camera->GetTransform();
     const CameraBasis basis{ct.GetPosition(), ct.Right(), ct.Up(), ct.Forward()};
     if (camera->GetClearFlags() == engine::CameraClearFlags::Skybox)
-      DrawSky(settings ? settings->GetSkybox() : engine::SkyMaterial{}, viewProjection);
+      DrawSky(settings ? settings->GetSkybox() : mDefaultSky, viewProjection);
 
     // Meshes.
     glEnable(GL_DEPTH_TEST);

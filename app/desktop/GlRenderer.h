@@ -75,6 +75,7 @@ class GlRenderer {
   QuadBatch mWorldBatch, mWorldUiBatch, mDebugBatch, mScreenBatch;
   std::vector<engine::UiDrawItem> mUiItems;
   std::vector<std::pair<float, const engine::MeshRenderer*>> mTransparent;
+  const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
 };
 
