@@ -27,7 +27,11 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool fulls
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the screen's size from the start: a bare X server has no window manager to grow it.
+    if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) width = mode.w, height = mode.h;
+  }
   mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!mWindow) {
     error = std::string("SDL window: ") + SDL_GetError();

@@ -104,7 +104,9 @@ void main() {
   if (uSkyCount == 1) { oColor = uSky[0]; return; }
   float t = (1.0 - clamp(ray.y, -1.0, 1.0)) * 0.5 * float(uSkyCount - 1);
   int i = min(int(t), uSkyCount - 2);
-  oColor = vec4(mix(uSky[i], uSky[i + 1], t - float(i)).rgb, 1.0);
+  // Half a step of noise per pixel hides the bands an 8-bit gradient makes across a tall sky.
+  float dither = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+  oColor = vec4(mix(uSky[i], uSky[i + 1], t - float(i)).rgb + dither / 255.0, 1.0);
 }
 )";
 
