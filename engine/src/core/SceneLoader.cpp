@@ -215,6 +215,8 @@ class JsonFieldReader final : public FieldVisitor {
   }
   const json* Take(std::string_view name) {
     if (mSingle) return name.empty() ? mSingle : nullptr;
+    if (mReserved && mReserved->count(name))  // a class bug, caught on its first load
+      mScope.Fail(Path(name), "a component field cannot be named \"" + std::string(name) + "\": files use it for the class");
     auto it = mObject->find(name);
     if (it == mObject->end()) return nullptr;
     mUsed.push_back(name);  // field names are the literals of the classes' field tables

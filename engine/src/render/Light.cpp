@@ -7,7 +7,7 @@
 namespace engine {
 
 void Light::Fields(FieldVisitor& v) {
-  v("type", mType);
+  v("lightType", mType);  // "type" names the component class in files
   v("color", mColor);
   v("intensity", mIntensity);
   v("range", mRange);

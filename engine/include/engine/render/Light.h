@@ -19,7 +19,7 @@ struct EnumNames<LightType> {
   static constexpr std::span<const std::string_view> names{values};
 };
 
-/// Fields: `type`, `color`, `intensity` (1 = the colour as given), `range` (world units; point
+/// Fields: `lightType`, `color`, `intensity` (1 = the colour as given), `range` (world units; point
 /// lights fade to nothing there). A directional light shines along its object's forward.
 class Light final : public Component {
  public:
