@@ -12,7 +12,7 @@ namespace game {
 
 class Air : public BaseElement {
  public:
-  engine::Ref<engine::GameObject> Collider;  // holds the touch volume; switched by ILower
+  engine::Ref<engine::GameObject> Collider;                // holds the touch volume; switched by ILower
   std::vector<engine::Ref<engine::Transform>> AirEffects;  // fly forward at 5 units/s
 
   void Fields(engine::FieldVisitor& v) override;

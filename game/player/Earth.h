@@ -14,10 +14,10 @@ namespace game {
 
 class Earth : public BaseElement {
  public:
-  engine::Ref<engine::Collider> mCollider;  // the whole cluster's touch volume
-  std::vector<engine::Ref<engine::Transform>> Parts;  // children of the earth
+  engine::Ref<engine::Collider> mCollider;                    // the whole cluster's touch volume
+  std::vector<engine::Ref<engine::Transform>> Parts;          // children of the earth
   std::vector<engine::Ref<engine::MeshRenderer>> PartMeshes;  // one per part, same order
-  std::vector<engine::Vector3> PartStartPos;  // each part's template place, local
+  std::vector<engine::Vector3> PartStartPos;                  // each part's template place, local
   bool IsCrashed = false;
 
   void Fields(engine::FieldVisitor& v) override;

@@ -35,8 +35,8 @@ class FactoryElement : public BaseFactory {
                                  engine::Transform* parent, eOwner owner);
   engine::Ref<BaseElement> Air(const engine::Vector3& pos, const engine::Vector3& direction, engine::Transform* parent,
                                eOwner owner);
-  engine::Ref<BaseElement> Fire(const engine::Vector3& pos, const engine::Vector3& direction,
-                                engine::Transform* parent, eOwner owner);
+  engine::Ref<BaseElement> Fire(const engine::Vector3& pos, const engine::Vector3& direction, engine::Transform* parent,
+                                eOwner owner);
   engine::Ref<BaseElement> Water(const engine::Vector3& pos, const engine::Vector3& direction,
                                  engine::Transform* parent, eOwner owner);
   engine::Ref<BaseElement> Electiric(const engine::Vector3& pos, const engine::Vector3& direction,

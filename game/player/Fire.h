@@ -12,7 +12,7 @@ class Fire : public BaseElement {
  public:
   engine::Ref<engine::ParticleSystem> mParticleSystem;
   engine::Ref<engine::Transform> ColliderParent;  // its z-scale stretches the touch volume
-  float MaxParticleValue = 100;                    // emission rate the flame swells to
+  float MaxParticleValue = 100;                   // emission rate the flame swells to
 
   void Fields(engine::FieldVisitor& v) override;
   // Starts ILower; its first step runs inside this call.

@@ -10,8 +10,8 @@ namespace game {
 
 struct StreamRates {
   const float* target;  // emission rate held, particles per second; read once the start delay is over
-  float swell;   // rise per second while swelling
-  float fade;    // fall per second after the touch volume is off
+  float swell;          // rise per second while swelling
+  float fade;           // fall per second after the touch volume is off
 };
 
 // Runs on `element`: after the particle system's start delay the rate rises to `target` while
