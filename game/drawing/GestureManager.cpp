@@ -1,0 +1,74 @@
+// The template store: start-up, classification against the class-level templates, recording.
+// Leans on engine/gesture (templates, the shipped classifier, reader, writer) and the services.
+#include "game/drawing/GestureManager.h"
+
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/gesture/Classifier.h"
+#include "engine/gesture/TemplateReader.h"
+#include "engine/gesture/TemplateWriter.h"
+#include "game/drawing/TemplateFilePath.h"
+
+namespace game {
+
+namespace {
+std::vector<engine::gesture::Point> ToPoints(const std::vector<engine::Vector2>& drawed) {
+  std::vector<engine::gesture::Point> points;
+  points.reserve(drawed.size());
+  for (const auto& v : drawed) points.push_back({v.x, v.y, 0});
+  return points;
+}
+}  // namespace
+
+void GestureManager::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v("exTrainingSet", exTrainingSet);
+  v("Read", Read);
+}
+
+void GestureManager::Awake() { instance = this; }
+
+void GestureManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GestureManager::Start() {
+  if (Read) ReadDataToObject();
+  // Stroke ids are all 0 here, so a template read with several strokes becomes one path.
+  for (const ExGesture& g : exTrainingSet) {
+    const std::vector<engine::gesture::Point> points = g.GetPoints();
+    trainingSet.emplace_back(points, g.Name);
+  }
+}
+
+GestureResult GestureManager::Check(const std::vector<engine::Vector2>& drawed) {
+  const std::vector<engine::gesture::Point> points = ToPoints(drawed);
+  GetRuntime().GetLog().Write(std::to_string(trainingSet.size()));
+  const engine::gesture::Template candidate(points, "");
+  engine::gesture::Result r = engine::gesture::Classify(candidate, trainingSet);
+  return {std::move(r.ClassName), r.Score};
+}
+
+void GestureManager::Save(const std::string& name, const std::vector<engine::Vector2>& drawed) {
+  const std::vector<engine::gesture::Point> points = ToPoints(drawed);
+  engine::Services& services = GetRuntime().GetServices();
+  const std::string path = TemplateFilePath(services.dataFolder->PathText(), name, FileTimeNow());
+  std::string error;
+  if (!engine::gesture::WriteTemplateFile(path, points, name, error)) services.log->Write(error);
+}
+
+void GestureManager::ReadDataToObject() {
+  engine::Services& services = GetRuntime().GetServices();
+  for (const engine::TextAsset& asset : services.resources->LoadAll("Data/Old/")) {
+    std::string error;
+    std::optional<engine::gesture::Template> t = engine::gesture::ReadTemplate(asset.text, error, asset.path);
+    if (!t) {
+      services.log->Write("gesture template skipped: " + error);
+      continue;
+    }
+    exTrainingSet.emplace_back(t->GetPoints(), t->GetName());
+  }
+}
+
+}  // namespace game
