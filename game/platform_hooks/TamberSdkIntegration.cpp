@@ -10,9 +10,11 @@ void TamberSdkIntegration::Start() {
 }
 
 void TamberSdkIntegration::OnLevelStarted(int index) { GetRuntime().GetServices().publisher->LevelStarted(index + 1); }
+
 void TamberSdkIntegration::OnLevelCompleted(int index) {
   GetRuntime().GetServices().publisher->LevelCompleted(index + 1);
 }
+
 void TamberSdkIntegration::OnLevelFailed(int index) { GetRuntime().GetServices().publisher->LevelFailed(index + 1); }
 
 }  // namespace game
