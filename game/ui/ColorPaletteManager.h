@@ -1,8 +1,11 @@
-// Sky palettes that advance with every level. Filled in with the presentation subsystem; for
-// now it only keeps the palette number asked for.
+// Sky palettes that advance with every level and cycle through their list independently of
+// how the level list loops. Leans on the scene's render settings.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -10,13 +13,23 @@ class ColorPaletteManager : public engine::Component {
  public:
   static inline ColorPaletteManager* instance = nullptr;
 
-  int LastPalette = 0;  // the uncropped level the sky was last set for
+  std::vector<Palette> Palettes;
 
+  void Fields(engine::FieldVisitor& v) override {
+    Component::Fields(v);
+    v("Palettes", Palettes);
+  }
   void Awake() override { instance = this; }
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }
-  void SetPalette(int index) { LastPalette = index; }
+
+  // The scene's sky becomes palette `index` mod the palette count; `index` is the uncropped
+  // saved level. Without palettes the sky stays as the scene file set it.
+  void SetPalette(int index);
+
+ private:
+  bool mToldNoPalettes = false;
 };
 
 }  // namespace game

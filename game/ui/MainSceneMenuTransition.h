@@ -1,4 +1,5 @@
 // The game scene's panel switcher: 0 in-game screen, 1 end screen, 2 settings, 3 level select.
+// Shows panel 0 before the first frame, after the panels' own start-up has run.
 #pragma once
 
 #include "game/ui/MenuTransition.h"
@@ -9,7 +10,7 @@ class MainSceneMenuTransition : public MenuTransition {
  public:
   static inline MainSceneMenuTransition* instance = nullptr;
 
-  void Awake() override { instance = this; }
+  void Awake() override;
   void Start() override { Activate(0); }
   void OnDestroy() override {
     if (instance == this) instance = nullptr;

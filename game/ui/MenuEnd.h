@@ -1,9 +1,13 @@
-// The end-of-level screen: level caption, success or failure banner and reward progress; both
-// its buttons run the reset cascade. Filled in with the end screen subsystem; for now it shows
-// its panel and remembers which way the run ended.
+// The end-of-level screen: level caption, success or failure banner and the picture of the
+// reward being earned, which fills up after a win. Leans on the catalogue, the rewards and the
+// panel switcher; both buttons run the reset cascade.
 #pragma once
 
-#include "engine/core/Component.h"
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -11,18 +15,39 @@ class MenuEnd : public engine::Component {
  public:
   static inline MenuEnd* instance = nullptr;
 
-  bool LastIsWin = false;  // the layout the screen was last shown with
+  engine::Ref<engine::Text> txtLevel;
+  engine::Ref<engine::GameObject> BtnContuniue;
+  engine::Ref<engine::GameObject> BtnHome;
+  engine::Ref<engine::GameObject> ObjSuccess;
+  engine::Ref<engine::GameObject> ObjFail;
+  engine::Ref<engine::GameObject> ObjProgressParent;
+  engine::Ref<engine::Image> imgProgressBack;
+  engine::Ref<engine::Image> imgProgressFront;  // its fill amount is the reward progress
+  engine::Ref<engine::Text> txtProgressTitle;
+  engine::Ref<engine::Text> txtProgress;
 
-  void Awake() override { instance = this; }
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }
 
+  // Shows panel 1 for the run that just ended, before a win raises the saved level. After a
+  // win with a reward under way the picture fills and the continue button comes at the end.
   void Activate(bool isWin);
   void Reset() {}
 
   void OnClick_Home();
   void OnClick_Contunie();
+
+  // "%" then the share as a whole percentage: 0.4 reads %40.
+  static std::string ProgressText(float value);
+
+ private:
+  // 0.25 s, the fill rising at 1.0 per second of game time to `newProgress`, 0.5 s, then the
+  // buttons and banners for `isWin`.
+  engine::Routine IEndAnim(bool isWin, float newProgress);
+  void SetProgressShown(float value);
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The menu globals holder: nothing yet; its reset closes the reset cascade.
+// The menu globals holder: it holds nothing; its reset closes the reset cascade.
 #pragma once
 
 #include "engine/core/Component.h"

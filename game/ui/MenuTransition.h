@@ -1,4 +1,5 @@
-// A panel switcher: exactly one of its panels is shown at a time.
+// A panel switcher: exactly one of its panels is shown at a time. Panels are only hidden and
+// shown, never rebuilt.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,7 @@ class MenuTransition : public engine::Component {
     v("Panels", Panels);
   }
 
-  // Hides every panel, then shows the one at `index`.
+  // Hides every panel in list order, then shows the one at `index`.
   virtual void Activate(int index);
 };
 

@@ -1,7 +1,8 @@
 // The reward list and the reward being earned, chosen from the saved level when the scene is
-// created and at every reset. Filled in with the end screen subsystem.
+// created and at every reset, never during a run. Leans on CommonSaves, created before it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,20 +14,23 @@ class RewardManager : public engine::Component {
  public:
   static inline RewardManager* instance = nullptr;
 
+  // In order; entries 0 to 3 unlock fire, air, water and electric.
   std::vector<RewardItem> RewardsItems;
-  const RewardItem* ActiveProgress = nullptr;  // none once every reward is finished
+  const RewardItem* ActiveProgress = nullptr;  // an entry of RewardsItems; none once all are finished
 
   void Fields(engine::FieldVisitor& v) override {
     Component::Fields(v);
     v("RewardsItems", RewardsItems);
   }
-  // Reads the saved level: CommonSaves is created first.
   void Awake() override;
   void OnDestroy() override;
 
+  // The first entry not finished, or none.
   const RewardItem* GetActiveProgress() const;
   void Reset() { ActiveProgress = GetActiveProgress(); }
   bool IsHaveProgress() const { return ActiveProgress != nullptr; }
+  // The active reward's name, "ALL FINISHED" when there is none.
+  std::string GetCurrentProgressTitle() const;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Haptic pulse trains through the engine's device feedback.
+// Haptic pulse trains through the engine's device feedback: light impacts only, never the
+// plain vibration as a fallback.
 #include "game/ui/Utility.h"
 
 #include "engine/core/Runtime.h"
@@ -24,6 +25,7 @@ engine::Routine Utility::IHaptic(int value) {
     GetRuntime().GetServices().device->LightImpact();
     co_await engine::WaitForSeconds(0.05f);
   }
+  // Whichever of two overlapping trains ends first clears the flag.
   IsHapticWorking = false;
   co_await engine::NextFrame();
 }

@@ -1,5 +1,5 @@
 // Haptics: short trains of light pulses for strokes, casts, hits and wins, obeying the saved
-// vibration switch. Filled in with the device feedback subsystem.
+// vibration switch. Leans on the engine's device feedback and CommonSaves.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,8 +10,8 @@ class Utility : public engine::Component {
  public:
   static inline Utility* instance = nullptr;
 
-  bool IsHapticEnabled = false;  // copy of the vibration switch, taken by Refresh
-  bool IsHapticWorking = false;  // a pulse train is running
+  bool IsHapticEnabled = false;  // copy of the vibration switch, taken by Refresh; off until then
+  bool IsHapticWorking = false;  // a pulse train is running; a flag, not a lock
 
   void Awake() override { instance = this; }
   void OnDestroy() override {
@@ -20,7 +20,8 @@ class Utility : public engine::Component {
 
   // Takes the vibration switch again and cuts a train under way.
   void Refresh();
-  // A train of `value` pulses 0.05 s apart; dropped while one runs unless forced.
+  // A train of `value` light pulses 0.05 s apart (game time). While one runs an unforced
+  // request is dropped, not queued; a forced one runs beside it.
   void Haptic(int value, bool isForce);
 
  private:

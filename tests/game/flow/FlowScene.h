@@ -93,6 +93,10 @@ inline nlohmann::json LevelObject(int i, const LevelSpec& spec) {
           {"children", children}};
 }
 
+// The sky palettes of the scene: palette i's top colour has red (i + 1) / 10.
+inline constexpr int kPalettes = 3;
+inline float PaletteRed(int i) { return 0.1f * static_cast<float>(i + 1); }
+
 // Rewards unlock fire, air, water and electric by winning the levels shown as 1, 2, 3 and 4.
 inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
   using nlohmann::json;
@@ -101,6 +105,9 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
   json rewards = json::array();
   const char* names[] = {"FIRE", "AIR", "WATER", "ELECTRIC"};
   for (int r = 0; r < 4; ++r) rewards.push_back({{"Name", names[r]}, {"StartLevel", r + 1}, {"RewardLevel", r + 1}});
+  json palettes = json::array();
+  for (int p = 0; p < kPalettes; ++p)
+    palettes.push_back({{"Skybox", {{"colors", {{PaletteRed(p), 0.2, 0.3, 1}, {0.9, 0.9, 0.9, 1}}}}}});
   json tutorials = json::array();
   json tutorialObjects = json::array();
   for (int t = 0; t < 5; ++t) {
@@ -118,7 +125,7 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
                      {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
                      {{"type", "MenuGlobals"}},
                      {{"type", "Utility"}},
-                     {{"type", "ColorPaletteManager"}},
+                     {{"type", "ColorPaletteManager"}, {"Palettes", palettes}},
                      {{"type", "TamberSdkIntegration"}},
                      {{"type", "FactoryPlayer"}, {"PrfPlayer", "FlowTestPlayer"}},
                      {{"type", "FactoryEffect"}, {"prfConfetti", "FlowTestConfetti"}},
@@ -140,7 +147,10 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
                        {{{"name", "Main"}, {"id", "main"}},
                         {{"name", "GameView"}, {"id", "game"}, {"children", {{{"name", "DrawArea"}, {"id", "draw"}}}}},
                         {{"name", "Hints"}, {"children", tutorialObjects}}}}},
-                     {{"name", "PanelEnd"}, {"id", "p1"}, {"components", {{{"type", "MenuEnd"}}}}},
+                     {{"name", "PanelEnd"},
+                      {"id", "p1"},
+                      {"components", {{{"type", "MenuEnd"}, {"ObjSuccess", "success"}, {"ObjFail", "fail"}}}},
+                      {"children", {{{"name", "Success"}, {"id", "success"}}, {{"name", "Fail"}, {"id", "fail"}}}}},
                      {{"name", "PanelSettings"}, {"id", "p2"}},
                      {{"name", "PanelLevels"}, {"id", "p3"}}}}},
                   // Created before the player in the file too: only the start order keeps the camera on it.

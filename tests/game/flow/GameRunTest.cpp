@@ -94,7 +94,8 @@ TEST_F(GameRunTest, AWonRunRaisesTheSavedLevelOnceAndTheCascadePreparesTheNext) 
   EXPECT_EQ(Publisher().events, (std::vector<LevelEvent>{{"started", 1}, {"completed", 1}}));
   EXPECT_EQ(Device().haptics, 3u) << "the win's forced train of three";
   EXPECT_EQ(Device().vibrations, 0u);
-  EXPECT_TRUE(game::MenuEnd::instance->LastIsWin);
+  EXPECT_TRUE(Shown("Success"));
+  EXPECT_FALSE(Shown("Fail"));
   EXPECT_TRUE(Shown("PanelEnd"));
   EXPECT_FALSE(Shown("PanelGame"));
   EXPECT_EQ(rt.GetLog().Count("run: level 1 won, saved level 1"), 1u);
@@ -149,7 +150,8 @@ TEST_F(GameRunTest, ALossEndsTheRunInTheFrameOfTheHitAndVibratesOnlyWhenAllowed)
     EXPECT_EQ(Publisher().events, (std::vector<LevelEvent>{{"started", 1}, {"failed", 1}}));
     EXPECT_EQ(Device().vibrations, vibration ? 1u : 0u);
     EXPECT_EQ(LevelWrites(), 0u) << "a loss never touches the saved level";
-    EXPECT_FALSE(game::MenuEnd::instance->LastIsWin);
+    EXPECT_TRUE(Shown("Fail"));
+    EXPECT_FALSE(Shown("Success"));
     EXPECT_TRUE(Shown("PanelEnd"));
     EXPECT_FALSE(Shown("DrawArea"));
     EXPECT_TRUE(rt.GetLog().Contains("run: level 1 lost, saved level 0"));
@@ -182,7 +184,7 @@ TEST_F(GameRunTest, RestartDuringPlayFailsTheLevelQuietlyAndPreparesItAgain) {
   EXPECT_EQ(Publisher().events, (std::vector<LevelEvent>{{"started", 1}, {"failed", 1}}));
   EXPECT_EQ(Device().vibrations, 0u);
   EXPECT_EQ(LevelWrites(), 0u);
-  EXPECT_FALSE(game::MenuEnd::instance->LastIsWin) << "the end screen took its failure layout";
+  EXPECT_TRUE(Shown("Fail") && !Shown("Success")) << "the end screen took its failure layout";
   EXPECT_FALSE(Shown("PanelEnd")) << "and was hidden again by the cascade";
   EXPECT_TRUE(Shown("PanelGame"));
   EXPECT_EQ(ShownLevel(), 0);

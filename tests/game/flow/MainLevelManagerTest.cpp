@@ -32,7 +32,9 @@ class CatalogueTest : public FlowTest {
     Catalogue().Reset();
     EXPECT_EQ(ShownLevel(), r.index);
     EXPECT_EQ(Catalogue().ActiveLevelUncroppedIndex, r.saved);
-    EXPECT_EQ(game::ColorPaletteManager::instance->LastPalette, r.saved) << "the sky follows the uncropped level";
+    EXPECT_FLOAT_EQ(rt.GetScene()->GetSystem<engine::RenderSettings>().GetSkybox().colors.at(0).r,
+                    PaletteRed(r.saved % kPalettes))
+        << "the sky follows the uncropped level";
     EXPECT_EQ(Catalogue().HasBossLevel(), r.bossAhead);
     EXPECT_EQ(Catalogue().GetNextBossLevel(), r.bossAhead ? r.nextBoss : -1);
     EXPECT_FLOAT_EQ(Catalogue().GetProgress(), r.progress);

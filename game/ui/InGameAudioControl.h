@@ -1,0 +1,36 @@
+// One-shot sounds on a pool of three audio sources, silent while the sound switch is off.
+// Leans on the engine's audio sources and CommonSaves.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class InGameAudioControl : public engine::Component {
+ public:
+  static inline InGameAudioControl* instance = nullptr;
+
+  // Three slots the scene fills.
+  std::vector<engine::Ref<engine::AudioSource>> source = std::vector<engine::Ref<engine::AudioSource>>(3);
+  engine::AudioClip Win;  // scene data; nothing plays it
+
+  void Fields(engine::FieldVisitor& v) override {
+    Component::Fields(v);
+    v("source", source);
+    v("Win", Win);
+  }
+  void Awake() override { instance = this; }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  // Plays `clip` once at half volume on the first idle source; dropped when all are busy, the
+  // sound switch is off or the first source is disabled.
+  void PlayAudio(const engine::AudioClip& clip);
+};
+
+}  // namespace game

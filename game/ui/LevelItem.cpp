@@ -1,0 +1,21 @@
+// Level button: stores its level and asks for the scene reload.
+#include "game/ui/LevelItem.h"
+
+#include <string>
+
+#include "game/flow/CommonSaves.h"
+#include "game/flow/GameStateManager.h"
+
+namespace game {
+
+void LevelItem::Initialize(int index) {
+  Index = index;
+  if (txtLevel) txtLevel->SetText(std::to_string(index + 1));
+}
+
+void LevelItem::OnClick() {
+  CommonSaves::instance->SetCurrentLevel(Index);
+  GameStateManager::instance->ReloadScene();
+}
+
+}  // namespace game
