@@ -1,75 +1,122 @@
-// In-game screen: view switching and the buttons that enter the game flow.
+// The in-game screen's HUD half: views, hints, element guides and the level-set progress bar,
+// reading the catalogue and the rewards; the buttons enter the game flow.
 #include "game/ui/MenuGame.h"
 
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
+#include "game/flow/MainLevelManager.h"
 #include "game/ui/MainSceneMenuTransition.h"
+#include "game/ui/RewardManager.h"
+#include "game/ui/ScreenParts.h"
+#include "game/ui/UIGuildItem.h"
+#include "game/ui/UIProgressBar.h"
 
 namespace game {
 
-void MenuGame::Fields(engine::FieldVisitor& v) {
-  Component::Fields(v);
+void MenuGame::FieldsHud(engine::FieldVisitor& v) {
   v("ObjMain", ObjMain);
   v("ObjGame", ObjGame);
-  v("DrawArea", DrawArea);
   v("Tutorials", Tutorials);
+  v("GuildItems", GuildItems);
+  v("ProgressBar", ProgressBar);
 }
 
-void MenuGame::Awake() { instance = this; }
+void MenuGame::Awake() {
+  instance = this;
+  ReportUnset(*this, "MenuGame",
+              {{"ObjMain", bool(ObjMain)},
+               {"ObjGame", bool(ObjGame)},
+               {"ProgressBar", bool(ProgressBar)},
+               {"Tutorials (5 entries)", Tutorials.size() >= 5},
+               {"GuildItems", !GuildItems.empty()}});
+}
 
 void MenuGame::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
 void MenuGame::Reset() {
-  if (ObjMain) ObjMain->SetActive(true);
-  if (ObjGame) ObjGame->SetActive(false);
+  SetShown(ObjMain, true);
+  SetShown(ObjGame, false);
   SetDrawArea(true);
   ClearDraw();
   DeactivateTutorial();
+  IsTouchDown = false;  // a stroke left over from a finishing level is forgotten
+
+  // A guide for an element not owned yet is hidden, not only locked.
+  if (!GuildItems.empty() && GuildItems[0]) GuildItems[0]->SetState(true);
+  const auto& rewards = RewardManager::instance->RewardsItems;
+  for (std::size_t i = 1; i < GuildItems.size(); ++i) {
+    if (!GuildItems[i]) continue;
+    const bool owned = i - 1 < rewards.size() && rewards[i - 1].isFinished();
+    GuildItems[i]->SetState(owned);
+    GuildItems[i]->GetGameObject().SetActive(owned);
+  }
+
+  if (!ProgressBar) return;
+  ProgressBar->GetGameObject().SetActive(true);
+  MainLevelManager& catalogue = *MainLevelManager::instance;
+  HasBoss = catalogue.HasBossLevel();
+  if (HasBoss) {
+    ProgressBar->Initialize(4);
+    ProgressBar->SetStartText(catalogue.GetStartOfSet());
+    ProgressBar->SetEndImageType(UIProgressBar::eImageType::BOSS);
+    ProgressBar->SetProgress(catalogue.GetProgress());
+  } else {
+    ProgressBar->Initialize(-1);
+    ProgressBar->SetStartText(catalogue.ActiveLevelUncroppedIndex + 1);
+    ProgressBar->SetProgress(0);
+  }
 }
 
 void MenuGame::Activate() {
-  if (ObjMain) ObjMain->SetActive(false);
-  if (ObjGame) ObjGame->SetActive(true);
+  SetShown(ObjMain, false);
+  SetShown(ObjGame, true);
 }
 
 void MenuGame::SetTutorial(eElementType type) {
   DeactivateTutorial();
-  int entry = -1;
   switch (type) {
     case eElementType::EARTH:
-      entry = 0;
+      SetShown(Tutorials, 0, true);
       break;
     case eElementType::FIRE:
-      entry = 1;
+      SetShown(Tutorials, 1, true);
       break;
     case eElementType::WATER:
-      entry = 2;
+      SetShown(Tutorials, 2, true);
       break;
     case eElementType::ELECTRIC:
-      entry = 3;
+      SetShown(Tutorials, 3, true);
       break;
     case eElementType::AIR:
-      entry = 4;
+      SetShown(Tutorials, 4, true);
       break;
     default:
       break;
   }
-  if (entry >= 0 && entry < static_cast<int>(Tutorials.size())) Tutorials[entry]->SetActive(true);
 }
 
 void MenuGame::DeactivateTutorial() {
-  for (auto& hint : Tutorials) hint->SetActive(false);
+  for (auto& hint : Tutorials) SetShown(hint, false);
 }
 
-void MenuGame::SetDrawArea(bool active) {
-  if (DrawArea) DrawArea->GetGameObject().SetActive(active);
+void MenuGame::EnableAllGuild() {
+  for (auto& item : GuildItems)
+    if (item) item->SetState(true);
+}
+
+void MenuGame::SetOffsetOffProgress(float value) {
+  if (!ProgressBar) return;
+  if (HasBoss)
+    ProgressBar->SetProgressOffset(value);
+  else
+    ProgressBar->SetProgress(value);
 }
 
 void MenuGame::OnClick_Start() {
-  if (ObjMain) ObjMain->SetActive(false);
-  if (ObjGame) ObjGame->SetActive(true);
+  SetShown(ObjMain, false);
+  SetShown(ObjGame, true);
   GameStateManager::instance->StartGame(CommonSaves::instance->GetCurrentLevel());
 }
 

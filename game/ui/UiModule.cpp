@@ -34,7 +34,9 @@ void RegisterUi(engine::Runtime& runtime) {
       .Method("OnClick_Start", &MenuGame::OnClick_Start)
       .Method("OnClick_Settings", &MenuGame::OnClick_Settings)
       .Method("OnClick_Levels", &MenuGame::OnClick_Levels)
-      .Method("OnClick_Restart", &MenuGame::OnClick_Restart);
+      .Method("OnClick_Restart", &MenuGame::OnClick_Restart)
+      .Method("OnDown_Draw", &MenuGame::OnDown_Draw)
+      .Method("OnUp_Draw", &MenuGame::OnUp_Draw);
   r.Add<UIGuildItem>("UIGuildItem");
   r.Add<UIProgressBar>("UIProgressBar");
   r.Add<Globals>("Globals");

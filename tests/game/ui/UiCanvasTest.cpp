@@ -1,0 +1,81 @@
+// The UiCanvas template in a whole game scene: it loads with every part wired, every button and
+// rect event reaches a method that exists, the draw area takes presses in the lower screen,
+// and taps on the real layout walk the panels.
+#include "ScreensFixture.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/MenuLevels.h"
+
+namespace {
+
+using namespace screenstest;
+
+class UiCanvasTest : public ScreensTest {
+ protected:
+  // A real tap: pressed for one frame, released in the next, at the middle of the rect.
+  void Tap(const std::string& path) {
+    const engine::UiRect r = At(path).GetComponent<engine::RectTransform>()->GetScreenRect();
+    rt->GetInput().FeedPointer(true, r.Center());
+    Frame();
+    rt->GetInput().FeedPointer(false, r.Center());
+    Frame();
+  }
+  engine::GameObject* HitAt(float x, float y) { return rt->GetScene()->GetSystem<engine::UiSystem>().Raycast({x, y}); }
+};
+
+TEST_F(UiCanvasTest, LoadsWiredWithEveryBindingCallable) {
+  Load();
+  EXPECT_EQ(Exceptions(), 0u);
+  EXPECT_EQ(rt->GetLog().Count("not set in the scene"), 0u);
+  EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_TRUE(Shown("PanelGame/Main"));
+  EXPECT_FALSE(Shown("PanelGame/GameView"));
+
+  const auto buttons = rt->GetScene()->FindObjectsOfType<engine::Button>(true);
+  EXPECT_EQ(buttons.size(), 41u) << "main 3, game view 1, end 2, settings 4, level select 1 + 30";
+  for (engine::Button* b : buttons) {
+    EXPECT_FALSE(b->onClick.bindings.empty()) << b->GetGameObject().GetName() << " does nothing";
+    EXPECT_TRUE(b->onClick.Check(*b, "onClick")) << b->GetGameObject().GetName();
+  }
+  const auto rects = rt->GetScene()->FindObjectsOfType<engine::PointerEvents>(true);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_TRUE(rects[0]->onPointerDown.Check(*rects[0], "onPointerDown"));
+  EXPECT_TRUE(rects[0]->onPointerUp.Check(*rects[0], "onPointerUp"));
+
+  // Level select numbers its thirty buttons by their place.
+  const auto& items = At("PanelLevels").GetComponent<game::MenuLevels>()->Items;
+  ASSERT_EQ(items.size(), 30u);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(items[i]->Index, i);
+    EXPECT_EQ(items[i]->txtLevel->GetText(), std::to_string(i + 1));
+  }
+}
+
+TEST_F(UiCanvasTest, TapsOnTheLayoutWalkThePanelsAndTheDrawAreaTakesTheLowerScreen) {
+  Load();
+  Tap("PanelGame/Main/Settings");
+  EXPECT_EQ(ShownPanel(), 2);
+  Tap("PanelSettings/Back");
+  EXPECT_EQ(ShownPanel(), 0);
+  Tap("PanelGame/Main/Levels");
+  EXPECT_EQ(ShownPanel(), 3);
+  Tap("PanelLevels/Back");
+  EXPECT_EQ(ShownPanel(), 0);
+
+  Tap("PanelGame/Main/Start");
+  EXPECT_EQ(game::GameStateManager::GAME_STATE, game::GameState::GAME);
+  EXPECT_TRUE(Shown("PanelGame/GameView"));
+  engine::GameObject& draw = At("PanelGame/GameView/DrawArea");
+  for (float x : {5.0f, 540.0f, 1075.0f}) EXPECT_EQ(HitAt(x, 100), &draw) << "full width, x " << x;
+  EXPECT_EQ(HitAt(540, 700), &draw);
+  EXPECT_NE(HitAt(540, 1200), &draw) << "the upper screen is for hints, guides and the bar";
+
+  Tap("PanelGame/GameView/Restart");
+  EXPECT_EQ(game::GameStateManager::GAME_STATE, game::GameState::MENU);
+  EXPECT_EQ(Publisher().events, (std::vector<engine::LevelEvent>{{"started", 1}, {"failed", 1}}));
+  EXPECT_TRUE(Shown("PanelGame/Main"));
+  EXPECT_EQ(Exceptions(), 0u);
+}
+
+}  // namespace
