@@ -175,7 +175,8 @@ void PlayerController::OnFail() {
   if (mLeftHand) mLeftHand->GetGameObject().SetActive(false);
   if (mRightHand) mRightHand->GetGameObject().SetActive(false);
   CameraManager::instance->SetLocalDeadAngle();
-  MainLevelManager::instance->ActiveLevel->OnLevelFinished(false);
+  // Before the first run there is no level to lose.
+  if (LevelManager* level = MainLevelManager::instance->ActiveLevel.Get()) level->OnLevelFinished(false);
 }
 
 }  // namespace game
