@@ -35,23 +35,27 @@ TEST_F(CameraTest, ALostLevelHidesTheHandsAndRollsTheCameraUntilAResetRestoresIt
       << "world forward, rolled 30 degrees, whatever the player faced";
   EXPECT_EQ(Camera().GetParent(), Player().CameraPos.Get()) << "still riding on the player";
 
+  // The rig's own reset, mid-roll: the start pose exactly, unparented, and the roll is over.
+  game::CameraManager::instance->Reset();
+  EXPECT_EQ(Camera().GetPosition(), startPosition);
+  EXPECT_EQ(Camera().GetRotation(), startRotation);
+  EXPECT_EQ(Camera().GetParent(), nullptr);
+  Frames(5);
+  EXPECT_EQ(Camera().GetRotation(), startRotation) << "no roll runs on";
+
+  // The game reset: a new player takes the camera with the offset the first one had.
+  game::CameraManager::instance->SetLocalDeadAngle();
   engine::Ref<game::PlayerController> old = &Player();
   game::GameStateManager::instance->Reset();
   EXPECT_NE(&Player(), old.Get());
   Frame();
   EXPECT_FALSE(old);
   ASSERT_TRUE(game::CameraManager::instance) << "the camera did not go with the old player";
-  Frames(5);  // a roll still running would turn it again
-  game::CameraManager::instance->Reset();
-  EXPECT_EQ(Camera().GetPosition(), startPosition);
-  EXPECT_EQ(Camera().GetRotation(), startRotation);
-  EXPECT_EQ(Camera().GetParent(), nullptr);
-
-  // The cascade's own reset already happened before the new player took the camera.
-  game::GameStateManager::instance->Reset();
+  Frames(5);
   EXPECT_EQ(Camera().GetParent(), Player().CameraPos.Get());
   EXPECT_TRUE(engine::Math::Approximately(Camera().GetLocalPosition(), offset));
   EXPECT_LT(engine::Math::Angle(Camera().GetLocalRotation(), offsetRotation), 1e-3f);
+  EXPECT_LT(engine::Math::Angle(Camera().GetRotation(), startRotation), 1e-3f) << "the reset ended that roll too";
   EXPECT_TRUE(Player().mLeftHand->GetGameObject().IsActiveSelf()) << "the new player has its hands";
   EXPECT_EQ(Exceptions(), 0u);
 }
