@@ -1,0 +1,182 @@
+// Replays stroke files as touches on a real MenuGame in a one-screen scene, one point per
+// 60 Hz frame, and classifies each finished trail with the templates the game loads.
+#include "ClassifyCommand.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/gesture/TemplateReader.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiModule.h"
+#include "game/GameModule.h"
+#include "game/drawing/GestureManager.h"
+#include "game/drawing/GestureResult.h"
+#include "game/drawing/IMenuGameObserver.h"
+#include "game/flow/GameStateManager.h"
+#include "game/ui/MenuGame.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::filesystem::path AssetsDir() {
+#ifdef SIGIL_SOURCE_DIR
+  return std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
+#else
+  return "assets";
+#endif
+}
+
+// Keeps the last finished stroke, as the player would before casting it.
+class StrokeCollector : public game::IMenuGameObserver {
+ public:
+  std::optional<std::vector<engine::Vector2>> stroke;
+  void OnDrawStart() override {}
+  void OnDrawing(engine::Vector2) override {}
+  void OnDrawEnd(std::vector<engine::Vector2> drawed) override { stroke = std::move(drawed); }
+};
+
+// The managers the draw surface and the template store lean on, and a draw area over the
+// whole 1080 × 1920 screen so that any stroke's first point lands on it.
+constexpr const char* kScene = R"({ "objects": [
+  { "name": "Game", "components": [
+    { "type": "CommonSaves" }, { "type": "RewardManager" }, { "type": "Utility" },
+    { "type": "GestureManager", "Read": true } ] },
+  { "name": "Collector", "components": [ { "type": "StrokeCollector" } ] },
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "PanelGame", "id": "menu",
+      "components": [
+        { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+        { "type": "MenuGame", "DrawArea": "draw", "PrfUIDrawElement": "UIDrawElement" } ],
+      "children": [
+        { "name": "DrawArea", "id": "draw", "components": [
+          { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+          { "type": "Image", "color": [1, 1, 1, 0] },
+          { "type": "PointerEvents",
+            "onPointerDown": [ { "target": "menu", "method": "OnDown_Draw" } ],
+            "onPointerUp": [ { "target": "menu", "method": "OnUp_Draw" } ] } ] } ] } ] } ] })";
+
+struct Settings {
+  bool flipY = false;
+  float scale = 1.0f;
+  std::vector<std::string> files;
+};
+
+std::optional<Settings> Parse(const std::vector<std::string>& args) {
+  Settings s;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--flip-y") {
+      s.flipY = true;
+    } else if (args[i] == "--scale") {
+      float k = 0;
+      std::size_t used = 0;
+      try {
+        if (i + 1 < args.size()) k = std::stof(args[i + 1], &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (i + 1 >= args.size() || used != args[i + 1].size() || !std::isfinite(k) || k <= 0) {
+        std::cerr << "sigilcast --classify: --scale needs a positive number"
+                  << (i + 1 < args.size() ? ", not \"" + args[i + 1] + "\"" : std::string()) << '\n';
+        return std::nullopt;
+      }
+      s.scale = k;
+      ++i;
+    } else {
+      s.files.push_back(args[i]);
+    }
+  }
+  return s;
+}
+
+// Screen pixels: flipped and scaled about the stroke's box centre, which goes to the screen's.
+std::vector<engine::Vector2> ToScreen(const std::vector<engine::gesture::Point>& points, const Settings& s,
+                                      engine::Vector2 screenCentre) {
+  engine::Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const auto& p : points) {
+    const engine::Vector2 v(p.X, s.flipY ? -p.Y : p.Y);
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  const engine::Vector2 centre = (lo + hi) * 0.5f;
+  std::vector<engine::Vector2> out;
+  out.reserve(points.size());
+  for (const auto& p : points)
+    out.push_back(screenCentre + (engine::Vector2(p.X, s.flipY ? -p.Y : p.Y) - centre) * s.scale);
+  return out;
+}
+
+}  // namespace
+
+int RunClassify(const std::vector<std::string>& args) {
+  const std::optional<Settings> settings = Parse(args);
+  if (!settings) return 2;
+
+  // As the game starts: text assets from assets/Resources; nothing is written anywhere.
+  const std::filesystem::path assets = AssetsDir();
+  engine::Services services = engine::Services::Fakes();
+  services.resources = std::make_unique<engine::FolderResources>(assets / "Resources");
+  engine::Runtime rt(std::move(services), {assets, 1});
+  engine::RegisterUiModule(rt);
+  game::RegisterGame(rt);
+  rt.Registry().Add<StrokeCollector>("StrokeCollector");
+  try {
+    rt.LoadSceneFromText(kScene, "Classify");
+  } catch (const engine::LoadError& e) {
+    std::cerr << "sigilcast --classify: " << e.what() << '\n';
+    return 1;
+  }
+  rt.Step(kFrame);  // start-up: the template store reads "Data/Old/"
+  for (const std::string& line : rt.GetLog().Lines())
+    if (line.rfind("gesture template skipped", 0) == 0) std::cerr << line << '\n';
+  auto* collector = rt.GetScene()->FindObjectOfType<StrokeCollector>();
+  game::MenuGame::instance->SetObserver(collector);
+  game::GameStateManager::GAME_STATE = game::GameState::GAME;
+
+  const engine::Screen& screen = *rt.GetServices().screen;
+  const engine::Vector2 centre(static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2);
+  engine::Input& input = rt.GetInput();
+  std::array<int, 6> counts{};
+  bool unreadable = false;
+  for (const std::string& file : settings->files) {
+    std::string error;
+    const std::optional<engine::gesture::TemplateData> data = engine::gesture::ParseTemplateFile(file, error);
+    if (!data || data->Points.empty()) {
+      std::cerr << (data ? file + ": no points" : error) << '\n';
+      unreadable = true;
+      continue;
+    }
+    // One raw point per frame, as a 60 Hz touch screen delivers them; then the lift.
+    const std::vector<engine::Vector2> path = ToScreen(data->Points, *settings, centre);
+    collector->stroke.reset();
+    for (const auto& p : path) {
+      input.FeedPointer(true, p);
+      rt.Step(kFrame);
+    }
+    input.FeedPointer(false, path.back());
+    rt.Step(kFrame);
+
+    game::GestureResult result{"No match", 0.0f};
+    if (collector->stroke) result = game::GestureManager::instance->Check(*collector->stroke);
+    const game::eElementType element = game::ElementFor(result);
+    ++counts[static_cast<int>(element)];
+    std::printf("%s\t%s\t%.4f\t%s\n", file.c_str(), result.ClassName.c_str(), result.Score,
+                std::string(engine::EnumNames<game::eElementType>::names[static_cast<int>(element)]).c_str());
+  }
+  for (std::size_t e = 0; e < counts.size(); ++e)
+    std::printf("%s\t%d\n", std::string(engine::EnumNames<game::eElementType>::names[e]).c_str(), counts[e]);
+  std::fflush(stdout);
+  return unreadable ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// `--classify`: replays recorded strokes through the game's own draw surface and template
+// store, without a window, to tune the shipped template set.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// Arguments after `--classify`: `--flip-y` (the files' y grows downwards), `--scale K` (K > 0,
+/// around the stroke's centre), in any order; every other argument is a stroke file (the
+/// template XML format). Prints `<file>\t<class name>\t<score>\t<element>` per file, then one
+/// `<element>\t<count>` line per element. 0 when every file was read, 1 when some could not
+/// be (named on stderr), 2 for bad arguments.
+int RunClassify(const std::vector<std::string>& args);
+
+}  // namespace app

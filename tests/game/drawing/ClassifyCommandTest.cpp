@@ -1,0 +1,86 @@
+// The stroke replay tool, through its entry point: the tool is built into the desktop front end,
+// so the test compiles its one source file in here.
+#include <gtest/gtest.h>
+
+#include "DrawingFixture.h"
+#include "app/classify/ClassifyCommand.cpp"
+#include "engine/gesture/TemplateWriter.h"
+
+namespace drawtest {
+namespace {
+
+using engine::gesture::Point;
+
+class ClassifyCommandTest : public ::testing::Test, public TempDataDir {
+ public:
+  ClassifyCommandTest() { game::GestureManager::trainingSet.clear(); }
+  ~ClassifyCommandTest() override { game::GestureManager::trainingSet.clear(); }
+
+  std::string Write(const std::string& file, const std::vector<Point>& points) {
+    std::string error;
+    const std::filesystem::path path = data / file;
+    EXPECT_TRUE(engine::gesture::WriteTemplateFile(path, points, "stroke", error)) << error;
+    return path.string();
+  }
+  int Run(const std::vector<std::string>& args) {
+    ::testing::internal::CaptureStdout();
+    const int code = app::RunClassify(args);
+    out = ::testing::internal::GetCapturedStdout();
+    return code;
+  }
+  // The fields of the output line for `file`.
+  std::vector<std::string> LineFor(const std::string& file) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind(file + "\t", 0) != 0) continue;
+      std::vector<std::string> fields;
+      std::istringstream parts(line);
+      for (std::string f; std::getline(parts, f, '\t');) fields.push_back(f);
+      return fields;
+    }
+    return {};
+  }
+  std::string out;
+};
+
+// A small square drawn with y growing down, as the recorded files have it, in raw events a
+// pixel or two apart: only the replay's sampling makes a trail of it.
+std::vector<Point> RawSquare(float side) {
+  std::vector<Point> pts;
+  auto edge = [&](float x0, float y0, float x1, float y1) {
+    for (int i = 0; i < 50; ++i) pts.push_back({x0 + (x1 - x0) * i / 50, y0 + (y1 - y0) * i / 50, 0});
+  };
+  edge(0, 0, side, 0);
+  edge(side, 0, side, side);
+  edge(side, side, 0, side);
+  edge(0, side, 0, 0);
+  pts.push_back({0, 0, 0});
+  return pts;
+}
+
+TEST_F(ClassifyCommandTest, ReplaysEachFileAsOneTouchAndCountsTheElements) {
+  const std::string square = Write("square.xml", RawSquare(100));
+  // Upside down once y is flipped: an upright triangle in file terms is apex down on screen.
+  const std::string tapped = Write("tap.xml", {{10, 10, 0}, {11, 10, 0}, {11, 11, 0}});
+  const std::string missing = (data / "missing.xml").string();
+  EXPECT_EQ(Run({"--scale", "3", square, tapped, missing, "--flip-y"}), 1);
+  EXPECT_FALSE(game::GestureManager::trainingSet.empty());  // the shipped set, read as the game does
+
+  const auto squareLine = LineFor(square);
+  ASSERT_EQ(squareLine.size(), 4u) << out;
+  EXPECT_EQ(squareLine[1], "earth");
+  EXPECT_GT(std::stof(squareLine[2]), 0.9f);
+  EXPECT_EQ(squareLine[3], "EARTH");
+  EXPECT_EQ(LineFor(tapped), (std::vector<std::string>{tapped, "No match", "0.0000", "NONE"}));
+  EXPECT_TRUE(LineFor(missing).empty());
+  EXPECT_NE(out.find("EARTH\t1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("NONE\t1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("ELECTRIC\t0\n"), std::string::npos) << out;
+
+  EXPECT_EQ(Run({square, "--scale"}), 2);
+  EXPECT_EQ(Run({"--scale", "-1", square}), 2);
+  EXPECT_EQ(Run({"--scale", "3x", square}), 2);
+}
+
+}  // namespace
+}  // namespace drawtest
