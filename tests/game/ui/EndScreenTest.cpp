@@ -69,6 +69,7 @@ TEST_F(EndScreenTest, LayoutByOutcomeAndRewardState) {
     EXPECT_EQ(Parts(), c.atOnce);
     Frames(120);
     EXPECT_EQ(Parts(), c.afterFill);
+    EXPECT_EQ(game::RewardManager::instance->GetCurrentProgressTitle(), c.saved == 30 ? "ALL FINISHED" : "AIR");
   }
   EXPECT_EQ(Exceptions(), 0u);
 }

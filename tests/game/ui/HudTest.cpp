@@ -2,6 +2,7 @@
 // and plain mode through the reset cascade, tutorial hints, and element guides that follow
 // the rewards.
 #include "ScreensFixture.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/UIGuildItem.h"
 #include "game/ui/UIProgressBar.h"
@@ -136,6 +137,20 @@ TEST_F(HudTest, GuidesForElementsNotOwnedAreHiddenAndComeUnlockedOnceTheRewardIs
   for (const char* guide : guides) {
     EXPECT_FALSE(Shown(g + guide + "/Lock"));
     EXPECT_EQ(Shown(g + guide), guide == guides[0]) << "unlocking leaves the guides' own visibility";
+  }
+}
+
+TEST_F(HudTest, EachElementShowsTheShapeThatCastsIt) {
+  Load();
+  using E = game::eElementType;
+  const std::pair<E, const char*> cases[] = {{E::EARTH, "Square"}, {E::AIR, "Circle"},     {E::FIRE, "Triangle"},
+                                             {E::WATER, "Z"},      {E::ELECTRIC, nullptr}, {E::NONE, nullptr}};
+  for (const auto& [type, sprite] : cases) {
+    const engine::Sprite* shape = game::Globals::instance->GetBendShape(type);
+    if (sprite)
+      EXPECT_TRUE(shape && shape->name == sprite) << static_cast<int>(type);
+    else
+      EXPECT_EQ(shape, nullptr) << static_cast<int>(type);
   }
 }
 

@@ -69,6 +69,7 @@ inline std::string GameScene(const std::vector<flowtest::LevelSpec>& levels, con
                      {{"type", "RewardManager"}, {"RewardsItems", rewardItems}},
                      {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
                      {{"type", "MenuGlobals"}},
+                     {{"type", "Globals"}},
                      {{"type", "Utility"}},
                      {{"type", "ColorPaletteManager"}},
                      {{"type", "TamberSdkIntegration"}},
