@@ -39,6 +39,9 @@ std::string UsageText() {
          "                     the last one to FILE as a PNG\n"
          "  --bench-frames N   window: draw N frames of 1/60 s as fast as possible and print\n"
          "                     frame, simulation and drawing times and the time to the first frame\n"
+         "  --classify FILE... [--flip-y] [--scale K]\n"
+         "                     replay stroke files through the draw surface and print what\n"
+         "                     each one casts (no window)\n"
          "  --help             this text\n";
 }
 

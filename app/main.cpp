@@ -3,7 +3,10 @@
 #include <chrono>
 #include <iostream>
 
+#include <algorithm>
+
 #include "Options.h"
+#include "classify/ClassifyCommand.h"
 #include "headless/HeadlessRunner.h"
 #ifdef SIGIL_HAS_DESKTOP
 #include "desktop/DesktopRunner.h"
@@ -11,8 +14,14 @@
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // `--classify` replays stroke files and takes the rest of the line as its own.
+  if (auto it = std::find(args.begin(), args.end(), "--classify"); it != args.end()) {
+    args.erase(it);
+    return app::RunClassify(args);
+  }
   std::string error;
-  auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  auto options = app::ParseOptions(args, error);
   if (!options) {
     std::cerr << "sigilcast: " << error << "\n" << app::UsageText();
     return 2;

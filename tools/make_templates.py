@@ -2,7 +2,7 @@
 # Draws the first shipped gesture templates from geometry into assets/Resources/Data/Old/ (and
 # their y-mirrored copies for the test screen), in the template file format the engine writes.
 #
-#   python3 app/classify/make_templates.py [repo root]
+#   python3 tools/make_templates.py [repo root]
 #
 # Shapes, in draw-area pixels with y up, a point every 10 px as the dot trail has them:
 # earth a square, air a circle, fire a triangle with its apex up, water a Z, electric a spiral.
@@ -113,7 +113,7 @@ def write(path, name, points):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     game = os.path.join(root, "assets", "Resources", "Data", "Old")
     screen = os.path.join(root, "assets", "Resources", "GestureSet", "10-stylus-MEDIUM")
     for folder in (game, screen):
