@@ -10,6 +10,12 @@
 #include "game/combat/BaseTrap.h"
 #include "game/combat/BenderAi.h"
 #include "game/combat/BossCanvas.h"
+#include "game/combat/ColapsableDoor.h"
+#include "game/combat/DoorTrap.h"
+#include "game/combat/DynamicEnv.h"
+#include "game/combat/FailCollider.h"
+#include "game/combat/FireTrap.h"
+#include "game/combat/IceTrap.h"
 #include "game/combat/MeleeAi.h"
 #include "game/combat/MeleeBigBoss.h"
 #include "game/combat/MeleeIceManAi.h"
@@ -36,7 +42,13 @@ void RegisterCombat(engine::Runtime& runtime) {
   r.Add<MeleeIceManBigBoss>("MeleeIceManBigBoss");
   r.Add<MeleeRunnerBoss>("MeleeRunnerBoss");
   r.Add<BaseTrap>("BaseTrap");
+  r.Add<DoorTrap>("DoorTrap");
+  r.Add<FireTrap>("FireTrap");
+  r.Add<IceTrap>("IceTrap");
   r.Add<BaseEnv>("BaseEnv");
+  r.Add<DynamicEnv>("DynamicEnv");
+  r.Add<ColapsableDoor>("ColapsableDoor");
+  r.Add<FailCollider>("FailCollider");
   r.Add<TimedDummyEnemy>("TimedDummyEnemy");
 }
 
