@@ -16,11 +16,13 @@ inline constexpr int RewardManager = -900;
 // the template store, then the settings panel, haptics, palettes and SDK hooks.
 inline constexpr int MainLevelManager = -800;
 inline constexpr int MenuGame = -700;
+// The settings and level-select panels take their state just before the switcher below hides
+// them (a hidden component never starts): MainSceneMenuTransition - 1, set in game/ui.
 inline constexpr int MainSceneMenuTransition = -600;
 inline constexpr int CameraManager = -500;
 inline constexpr int Factories = -400;  // FactoryPlayer creates the first player here
 inline constexpr int GestureManager = -300;
-inline constexpr int DeviceAndHooks = -200;  // MenuSettings, Utility, palettes, SDK hooks
+inline constexpr int DeviceAndHooks = -200;  // Utility, palettes, screen wake, SDK hooks
 
 // Levels, stages, enemies, traps and everything else: scene order.
 inline constexpr int Default = 0;
