@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/DeviceFeedback.h"
+#include "engine/services/Resources.h"
 #include "engine/ui/UiModule.h"
 #include "game/GameModule.h"
 #include "game/combat/BaseAi.h"
@@ -52,7 +53,7 @@ inline json Placed(const std::string& prefab, const std::string& name, engine::V
 
 class CombatTest : public ::testing::Test {
  public:
-  CombatTest() : rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
+  CombatTest() : rt(Services(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
     engine::RegisterPhysicsModule(rt);
     engine::RegisterAnimModule(rt);
     engine::RegisterFxModule(rt);
@@ -62,9 +63,19 @@ class CombatTest : public ::testing::Test {
     game::RegisterGame(rt);
   }
 
+  // Recording fakes, with the shipped text assets (the gesture templates) read from disk.
+  static engine::Services Services() {
+    engine::Services s = engine::Services::Fakes();
+    s.resources =
+        std::make_unique<engine::FolderResources>(std::filesystem::path(SIGIL_SOURCE_DIR) / "assets/Resources");
+    return s;
+  }
+
   // Twenty plain levels whose first has `stageObjects` in its first stage and nothing else;
-  // `roots` join the scene's roots. Runs the first frame, so every start hook has run.
-  void Load(const std::vector<json>& stageObjects, bool ground = true, const std::vector<json>& roots = {}) {
+  // `roots` join the scene's roots, and `edit` sees the scene text last. Runs the first frame,
+  // so every start hook has run.
+  void Load(const std::vector<json>& stageObjects, bool ground = true, const std::vector<json>& roots = {},
+            const std::function<void(json&)>& edit = {}) {
     auto levels = flowtest::LevelList(20);
     levels[0].stages[0].enemies.clear();
     json scene = json::parse(flowtest::FlowScene(levels));
@@ -89,6 +100,7 @@ class CombatTest : public ::testing::Test {
                                   {"components", {{{"type", "BoxCollider"}, {"size", {80, 1, 80}}}}}});
     scene["objects"].push_back({{"name", "Globals"}, {"components", {{{"type", "Globals"}}}}});
     for (const auto& o : roots) scene["objects"].push_back(o);
+    if (edit) edit(scene);
     rt.LoadSceneFromText(scene.dump(), "CombatTest");
     Frame();
   }
