@@ -74,12 +74,16 @@ TEST(FilePreferencesKill, KilledWriterLeavesOldOrNewFileNeverATornOne) {
       SaveForever(file, fds[1]);
     }
     ::close(fds[1]);
+    // Every other round waits for the child's first save before the random delay, so a slow
+    // machine (sanitizers, a busy CI) still kills many writers in the middle of saving.
+    int firstReport = 0;
+    if (round % 2 == 1 && ::read(fds[0], &firstReport, sizeof firstReport) != sizeof firstReport) firstReport = 0;
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped on its own in round " << round;
-    const int reported = DrainReports(fds[0], onDisk);
+    const int reported = DrainReports(fds[0], std::max(onDisk, firstReport));
     ::close(fds[0]);
 
     std::vector<std::string> logs;
