@@ -33,6 +33,11 @@ std::string UsageText() {
          "  --data-dir DIR     folder for saved progress and recorded files\n"
          "  --assets DIR       folder with scenes/, prefabs/ and Resources/\n"
          "  --log              print the game's debug log as it is written\n"
+         "  --autoplay         headless: the bot plays the game's scene (Main) from the\n"
+         "                     saved level, one line per run and a summary\n"
+         "  --lose             headless: the bot taps through the menus and never draws\n"
+         "  --level N          save level N (0-based) before the scene loads\n"
+         "  --runs K           bot games: play K runs (default 1)\n"
          "  --fullscreen       window: fill the screen\n"
          "  --size WxH         window: size in screen units (default 540x960)\n"
          "  --screenshot FILE  window: draw --frames frames (default 60) of 1/60 s and write\n"
@@ -63,6 +68,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a scene name");
       if (!v) return std::nullopt;
       o.scene = *v;
+      o.sceneGiven = true;
     } else if (a == "--frames") {
       auto v = value("a number of frames");
       std::uint64_t n;
@@ -87,6 +93,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a folder");
       if (!v) return std::nullopt;
       o.assetsDir = *v;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--lose") {
+      o.lose = true;
+    } else if (a == "--level") {
+      auto v = value("a level number");
+      std::uint64_t n;
+      if (!v) return std::nullopt;
+      if (!ParseU64(*v, n) || n > 1000000) {
+        error = "--level takes a whole number from 0 to 1000000, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.level = static_cast<int>(n);
+    } else if (a == "--runs") {
+      auto v = value("a number of runs");
+      if (!v) return std::nullopt;
+      if (!ParseU64(*v, o.runs) || o.runs == 0 || o.runs > 1000000) {
+        error = "--runs takes a whole number from 1 to 1000000, not \"" + *v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--size") {
@@ -118,10 +144,34 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = std::string(o.benchFrames ? "--bench-frames" : "--screenshot") + " needs the window, not --headless";
     return std::nullopt;
   }
+  if (o.autoplay && o.lose) {
+    error = "--autoplay and --lose do not go together";
+    return std::nullopt;
+  }
+  if ((o.autoplay || o.lose) && (!o.screenshot.empty() || o.benchFrames)) {
+    error = "--autoplay and --lose run headless, without --screenshot or --bench-frames";
+    return std::nullopt;
+  }
   if (!o.screenshot.empty() && o.benchFrames) {
     error = "--screenshot and --bench-frames do not go together";
     return std::nullopt;
   }
+  return o;
+}
+
+std::string GameSceneName(const std::filesystem::path& assetsDir) {
+  std::error_code ec;
+  return std::filesystem::exists(assetsDir / "scenes" / "Main.json", ec) ? "Main" : "BotDemo";
+}
+
+std::filesystem::path AssetsFolder(const Options& o) {
+  return o.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : o.assetsDir;
+}
+
+Options AsBotGame(Options o) {
+  o.headless = true;
+  if (!o.lose) o.autoplay = true;
+  if (!o.sceneGiven) o.scene = GameSceneName(AssetsFolder(o));
   return o;
 }
 

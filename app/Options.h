@@ -14,10 +14,17 @@ struct Options {
   bool help = false;
   bool log = false;            // echo the game's debug log to stdout
   std::string scene = "Sample";
+  bool sceneGiven = false;              // --scene was on the command line
   std::optional<std::uint64_t> frames;  // frames to run (headless default 600; a window runs until closed)
   std::uint64_t seed = 1;
   std::filesystem::path dataDir;        // empty: the platform's data folder
   std::filesystem::path assetsDir;      // empty: the assets/ folder of the source tree
+
+  // --- bot games (headless)
+  bool autoplay = false;                // the bot plays
+  bool lose = false;                    // the bot taps through the menus and never draws
+  std::optional<int> level;             // saved level (0-based) to start from
+  std::uint64_t runs = 1;               // runs to play
 
   // --- the window
   bool fullscreen = false;
@@ -29,5 +36,13 @@ struct Options {
 // Parses argv; on a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
+
+// --assets, or the assets/ folder of the source tree.
+std::filesystem::path AssetsFolder(const Options& options);
+// The game's own scene: Main once it is in `assetsDir`/scenes, the bot's demo scene before.
+std::string GameSceneName(const std::filesystem::path& assetsDir);
+// A headless bot game (autoplay unless --lose) on the game's scene unless --scene was given:
+// what --autoplay and --lose run, and the fall-back when no window opens.
+Options AsBotGame(Options options);
 
 }  // namespace app

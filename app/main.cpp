@@ -7,6 +7,7 @@
 
 #include "Options.h"
 #include "classify/ClassifyCommand.h"
+#include "headless/HeadlessGame.h"
 #include "headless/HeadlessRunner.h"
 #ifdef SIGIL_HAS_DESKTOP
 #include "desktop/DesktopRunner.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+  if (options->autoplay || options->lose) return app::RunAutoplay(app::AsBotGame(*options));
   if (options->headless) return app::RunHeadless(*options);
 #ifdef SIGIL_HAS_DESKTOP
   std::string why;
@@ -42,6 +44,6 @@ int main(int argc, char** argv) {
     std::cerr << "sigilcast: no window (" << why << "), so no " << (options->benchFrames ? "bench" : "screenshot") << "\n";
     return 1;
   }
-  std::cerr << "sigilcast: no window (" << why << "), running headless\n";
-  return app::RunHeadless(*options);
+  std::cerr << "sigilcast: no window (" << why << "), running headless with the bot\n";
+  return app::RunAutoplay(app::AsBotGame(*options));
 }

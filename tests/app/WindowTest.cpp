@@ -190,15 +190,16 @@ TEST(NoDisplay, FallsBackToHeadlessWithOneLineSayingSo) {
   const fs::path data = fs::temp_directory_path() / ("sigil-nodisplay-" + std::to_string(getpid()));
   ChildProcess fallback({SIGILCAST_EXE, "--frames", "10", "--data-dir", data.string()}, noDisplay);
   ASSERT_EQ(fallback.Wait(30s), 0) << fallback.Output();
-  ChildProcess headless({SIGILCAST_EXE, "--headless", "--frames", "10", "--data-dir", data.string()}, noDisplay);
+  ChildProcess headless({SIGILCAST_EXE, "--headless", "--autoplay", "--frames", "10", "--data-dir", data.string()},
+                        noDisplay);
   ASSERT_EQ(headless.Wait(30s), 0) << headless.Output();
   std::vector<std::string> lines = fallback.Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.front().find("running headless"), std::string::npos) << fallback.Output();
   lines.erase(lines.begin());
-  // Then exactly what --headless prints, but for the wall-clock time.
+  // Then exactly what --headless --autoplay prints, but for the wall-clock time.
   auto withoutWall = [](std::vector<std::string> l) {
-    std::erase_if(l, [](const std::string& s) { return s.rfind("wall:", 0) == 0; });
+    std::erase_if(l, [](const std::string& s) { return s.rfind("wall:", 0) == 0 || s.rfind("summary:", 0) == 0; });
     return l;
   };
   EXPECT_EQ(withoutWall(lines), withoutWall(headless.Lines()));

@@ -1,0 +1,223 @@
+// The bot's eyes and finger: what the screen shows decides the next tap, what the stage holds
+// decides the next shape. Nothing here calls the game to act; every act is a touch.
+#include "AutoplayBot.h"
+
+#include <initializer_list>
+
+#include "StrokeShapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/BaseAi.h"
+#include "game/combat/BaseBoss.h"
+#include "game/combat/BaseTrap.h"
+#include "game/combat/BenderAi.h"
+#include "game/combat/DoorTrap.h"
+#include "game/combat/FireTrap.h"
+#include "game/combat/IceTrap.h"
+#include "game/combat/MeleeIceManAi.h"
+#include "game/combat/MeleeIceManBigBoss.h"
+#include "game/combat/MeleeSingularAi.h"
+#include "game/flow/GameStateManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainLevelManager.h"
+#include "game/flow/StageController.h"
+#include "game/player/FactoryPlayer.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/LevelItem.h"
+#include "game/ui/MenuGame.h"
+
+namespace app {
+
+namespace {
+
+using game::eElementType;
+using Choices = std::initializer_list<std::initializer_list<eElementType>>;
+
+// What hurts each kind, best first; within a tier any will do, so a person varies.
+constexpr eElementType E = eElementType::EARTH, A = eElementType::AIR, F = eElementType::FIRE,
+                       W = eElementType::WATER, X = eElementType::ELECTRIC;
+
+std::vector<std::vector<eElementType>> TiersFor(const game::BaseAi& enemy) {
+  if (auto* singular = dynamic_cast<const game::MeleeSingularAi*>(&enemy)) return {{singular->ElementType}};
+  if (dynamic_cast<const game::MeleeIceManBigBoss*>(&enemy)) return {{F}, {E, A}};  // fire melts it tenfold
+  if (dynamic_cast<const game::MeleeIceManAi*>(&enemy)) return {{F, X}, {E}, {A}};  // water runs off ice
+  return {{E, F, W, X}, {A}};                                                      // air only nudges
+}
+
+std::vector<std::vector<eElementType>> TiersFor(const game::BaseTrap& trap) {
+  if (dynamic_cast<const game::FireTrap*>(&trap)) return {{W}};
+  if (dynamic_cast<const game::DoorTrap*>(&trap) || dynamic_cast<const game::IceTrap*>(&trap)) return {{F}};
+  return {};
+}
+
+constexpr float kReach = 16;  // units from the player
+
+bool Usable(game::PlayerController& player, eElementType e) {
+  const eElementType tutorial = game::MainLevelManager::instance->ActiveTutorial;
+  return (tutorial == eElementType::NONE || tutorial == e) && player.IsElementEnabled(e);
+}
+
+bool Visible(const engine::GameObject& o) { return o.IsActiveInHierarchy(); }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(std::uint64_t seed, Mode mode) : mMode(mode), mRandom(seed * 0x9E3779B97F4A7C15ull + 7) {
+  Wait(mRandom.Range(20, 40));  // the first look at the menu
+}
+
+void AutoplayBot::QueueTap(std::string method) { mQueued.push_back({std::move(method), -1}); }
+void AutoplayBot::QueueLevelTap(int index) { mQueued.push_back({std::string(), index}); }
+
+eElementType AutoplayBot::ChooseElement(engine::Random& random) {
+  auto* catalogue = game::MainLevelManager::instance;
+  auto* factory = game::FactoryPlayer::instance;
+  if (!catalogue || !factory || !factory->ActivePlayer || !catalogue->ActiveLevel) return eElementType::NONE;
+  game::PlayerController& player = *factory->ActivePlayer;
+  game::LevelManager& level = *catalogue->ActiveLevel;
+  if (!level.mActiveStage) return eElementType::NONE;
+  game::StageController& stage = *level.mActiveStage;
+
+  // The player aims at the closest living enemy; the traps only once the enemies are down.
+  const engine::Vector3 at = player.GetTransform().GetPosition();
+  const game::BaseAi* target = nullptr;
+  float best = 1e9f;
+  for (const auto& ai : stage.mAi) {
+    if (!ai || ai->IsDead) continue;
+    const float d = engine::Math::Distance(at, ai->GetTransform().GetPosition());
+    if (d < best) best = d, target = ai.Get();
+  }
+  std::vector<std::vector<eElementType>> tiers;
+  if (target) {
+    // A melting ice man is as good as dead, and a cast would still fly at it.
+    if (auto* ice = dynamic_cast<const game::MeleeIceManAi*>(target); ice && ice->IsMelting) return eElementType::NONE;
+    if (auto* ice = dynamic_cast<const game::MeleeIceManBigBoss*>(target); ice && ice->IsMelting)
+      return eElementType::NONE;
+    // A boulder thrown from the hands is on the ground some twenty units out: wait for them.
+    if (best > kReach) return eElementType::NONE;
+    tiers = TiersFor(*target);
+  } else {
+    for (const auto& trap : stage.mTraps)
+      if (trap && !trap->IsDone) {
+        tiers = TiersFor(*trap);
+        break;
+      }
+    if (tiers.empty()) return eElementType::NONE;
+  }
+  for (const auto& tier : tiers) {
+    std::vector<eElementType> usable;
+    for (eElementType e : tier)
+      if (Usable(player, e)) usable.push_back(e);
+    if (!usable.empty()) return usable[static_cast<std::size_t>(random.Range(0, static_cast<int>(usable.size())))];
+  }
+  // Nothing that works is allowed: a push still buys time.
+  for (eElementType e : {E, F, W, X, A})
+    if (Usable(player, e)) return e;
+  return eElementType::NONE;
+}
+
+void AutoplayBot::Tick(engine::Runtime& runtime) {
+  engine::Input& input = runtime.GetInput();
+  engine::Scene* scene = runtime.GetScene();
+  if (!scene) return;
+
+  if (mCheckCast) {
+    // The draw area goes dark in the frame a stroke casts.
+    mCheckCast = false;
+    if (game::MenuGame::instance && game::MenuGame::instance->DrawArea &&
+        !Visible(game::MenuGame::instance->DrawArea->GetGameObject()))
+      ++mCasts;
+  }
+  if (!mFrames.empty()) {
+    const Frame f = mFrames.front();
+    mFrames.pop_front();
+    input.FeedPointer(f.down, f.position);
+    mCheckCast = f.isStrokeEnd;
+    return;
+  }
+  const bool inGame = game::GameStateManager::GAME_STATE == game::GameState::GAME;
+  if (inGame != mWasInGame) {
+    mWasInGame = inGame;
+    Wait(mRandom.Range(12, 30));  // a person takes in the new screen first
+  }
+  if (mWait > 0) {
+    --mWait;
+    return;
+  }
+  if (!mQueued.empty()) {
+    if (engine::RectTransform* rect = FindButton(*scene, mQueued.front())) {
+      mQueued.pop_front();
+      Tap(*rect);
+      return;
+    }
+  }
+  if (inGame)
+    DecideInGame();
+  else
+    DecideInMenus(*scene);
+}
+
+void AutoplayBot::DecideInMenus(engine::Scene& scene) {
+  // The end screen's button (continue after a win, home after a loss), else the start button.
+  for (const char* method : {"OnClick_Contunie", "OnClick_Home", "OnClick_Start"})
+    if (engine::RectTransform* rect = FindButton(scene, {method, -1})) {
+      Tap(*rect);
+      Wait(mRandom.Range(20, 40));
+      return;
+    }
+}
+
+void AutoplayBot::DecideInGame() {
+  if (mMode == Mode::Idle) return;
+  game::MenuGame* menu = game::MenuGame::instance;
+  game::FactoryPlayer* factory = game::FactoryPlayer::instance;
+  if (!menu || !menu->DrawArea || !factory || !factory->ActivePlayer) return;
+  game::PlayerController& player = *factory->ActivePlayer;
+  if (!player.BendEnabled || player.IsSetPosition || player.IsBending) return;
+  engine::GameObject& area = menu->DrawArea->GetGameObject();
+  if (!Visible(area)) return;
+  auto* rect = area.GetComponent<engine::RectTransform>();
+  if (!rect) return;
+
+  const eElementType element = ChooseElement(mRandom);
+  if (element == eElementType::NONE) return;
+  const std::vector<engine::Vector2> path =
+      FingerPath(element, HumanStyle(element, mRandom), rect->GetScreenRect(), mRandom);
+  if (path.empty()) return;
+  for (const engine::Vector2& p : path) mFrames.push_back({true, p, false});
+  mFrames.push_back({false, path.back(), true});
+  ++mStrokes;
+  mLastElement = element;
+  Wait(mRandom.Range(3, 10));  // a breath before the next shape
+}
+
+engine::RectTransform* AutoplayBot::FindButton(engine::Scene& scene, const QueuedTap& which) const {
+  if (which.method.empty()) {
+    for (game::LevelItem* item : scene.FindObjectsOfType<game::LevelItem>())
+      if (item->Index == which.level) {
+        auto* button = item->GetGameObject().GetComponent<engine::Button>();
+        if (button && button->IsInteractable()) return item->GetGameObject().GetComponent<engine::RectTransform>();
+      }
+    return nullptr;
+  }
+  for (engine::Button* button : scene.FindObjectsOfType<engine::Button>()) {
+    if (!button->IsInteractable()) continue;
+    for (const auto& binding : button->onClick.bindings)
+      if (binding.method == which.method) return button->GetGameObject().GetComponent<engine::RectTransform>();
+  }
+  return nullptr;
+}
+
+void AutoplayBot::Tap(const engine::RectTransform& rect) {
+  // Somewhere near the middle, held for a few frames, lifted where it was pressed.
+  const engine::UiRect r = rect.GetScreenRect();
+  const engine::Vector2 at = r.Center() + engine::Vector2(mRandom.Range(-0.25f, 0.25f) * r.size.x,
+                                                          mRandom.Range(-0.25f, 0.25f) * r.size.y);
+  const int hold = mRandom.Range(3, 7);
+  for (int i = 0; i < hold; ++i) mFrames.push_back({true, at, false});
+  mFrames.push_back({false, at, false});
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+// The bot that plays like a person: it looks at the screen and the stage in front of it,
+// picks an element that works, and draws its shape with one finger, through the input only.
+// Leans on the game's managers for reading and on StrokeShapes for the strokes.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "game/shared/eElementType.h"
+
+namespace engine {
+class Runtime;
+class Scene;
+class RectTransform;
+}  // namespace engine
+
+namespace app {
+
+class AutoplayBot {
+ public:
+  enum class Mode {
+    Play,   // taps through the menus and fights
+    Idle,   // taps through the menus and never draws: the enemies win
+  };
+
+  AutoplayBot(std::uint64_t seed, Mode mode);
+
+  // Before every frame: reads what the last frame left and feeds this frame's touch.
+  void Tick(engine::Runtime& runtime);
+
+  // A tap the bot makes as soon as the button is on screen and the finger is free, before
+  // anything it would do by itself: a button bound to `method` ("OnClick_Restart", …).
+  void QueueTap(std::string method);
+  // The level-select button of the 0-based level `index`.
+  void QueueLevelTap(int index);
+  bool HasQueuedTaps() const { return !mQueued.empty(); }
+
+  int Strokes() const { return mStrokes; }
+  int Casts() const { return mCasts; }
+  void ResetCounters() { mStrokes = mCasts = 0; }
+  // The element of the last stroke drawn (NONE before the first).
+  game::eElementType LastElement() const { return mLastElement; }
+
+  // The element the bot would draw now against the stage in front of the player, NONE when
+  // there is nothing to fight or nothing that would work.
+  static game::eElementType ChooseElement(engine::Random& random);
+
+ private:
+  struct Frame {
+    bool down;
+    engine::Vector2 position;
+    bool isStrokeEnd;  // the lift of a stroke
+  };
+  struct QueuedTap {
+    std::string method;  // empty: a level button
+    int level = -1;
+  };
+
+  void DecideInMenus(engine::Scene& scene);
+  void DecideInGame();
+  // A visible, interactable button bound to `method`, or a level button; null when none.
+  engine::RectTransform* FindButton(engine::Scene& scene, const QueuedTap& which) const;
+  void Tap(const engine::RectTransform& rect);
+  void Wait(int frames) { mWait = frames; }
+
+  Mode mMode;
+  engine::Random mRandom;
+  std::deque<Frame> mFrames;  // the finger's next frames
+  std::deque<QueuedTap> mQueued;
+  int mWait = 0;              // frames to look before acting again
+  bool mCheckCast = false;    // a stroke was just released: did it cast?
+  bool mWasInGame = false;
+  int mStrokes = 0, mCasts = 0;
+  game::eElementType mLastElement = game::eElementType::NONE;
+};
+
+}  // namespace app

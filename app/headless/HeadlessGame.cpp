@@ -1,0 +1,141 @@
+// The run loop of bot games and its printed lines. A run begins in the frame the game state
+// turns to GAME and ends at the game's own verdict line, so restarts count as the game counts.
+#include "HeadlessGame.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <string_view>
+
+#include "../Modules.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/flow/CommonSaves.h"
+#include "game/flow/GameStateManager.h"
+
+namespace app {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+// A run that has not ended after this much game time is stuck; the bot gives up on it.
+constexpr std::uint64_t kFramesPerRun = 60 * 600;
+}  // namespace
+
+std::string FormatRun(const RunResult& run) {
+  char line[160];
+  std::snprintf(line, sizeof line, "level %d: %s in %.2f s, %d casts, %d strokes", run.shownLevel,
+                run.finished ? (run.won ? "won" : "lost") : "unfinished", run.seconds, run.casts, run.strokes);
+  return line;
+}
+
+HeadlessGame::HeadlessGame(const Options& options)
+    : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play) {
+  const std::filesystem::path assets =
+      options.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : options.assetsDir;
+  const std::filesystem::path data =
+      options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
+  mRuntime = std::make_unique<engine::Runtime>(engine::Services::Local(data, assets / "Resources"),
+                                               engine::RuntimeOptions{assets, options.seed});
+  const bool echo = options.log;
+  mRuntime->GetLog().SetSink([this, echo](const std::string& line) {
+    if (echo) std::cout << "log: " << line << '\n';
+    int shown = 0;
+    char outcome[8] = {};
+    if (line.rfind("run: level ", 0) == 0 && std::sscanf(line.c_str(), "run: level %d %7[a-z],", &shown, outcome) == 2)
+      mVerdict = Verdict{shown, std::string_view(outcome) == "won"};
+  });
+  RegisterEverything(*mRuntime);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+bool HeadlessGame::Load(std::string& error) {
+  // The saved level is read while the scene is built, so it goes in first.
+  if (mOptions.level) mRuntime->GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, *mOptions.level);
+  try {
+    mRuntime->LoadScene(mOptions.scene);
+  } catch (const engine::LoadError& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+void HeadlessGame::Step() {
+  mBot.Tick(*mRuntime);
+  mRuntime->Step(kFrame);
+  ++mFrames;
+}
+
+RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<void(int, double)>& progress) {
+  RunResult run;
+  mVerdict.reset();
+  mBot.ResetCounters();
+  std::optional<double> startedAt;
+  double lastReport = 0;
+  for (std::uint64_t i = 0; i < maxFrames; ++i) {
+    Step();
+    if (!startedAt && game::GameStateManager::GAME_STATE == game::GameState::GAME) {
+      startedAt = mRuntime->GetClock().Time();
+      mBot.ResetCounters();  // strokes count from the start of the run
+    }
+    if (mVerdict) {
+      run.finished = true;
+      run.won = mVerdict->won;
+      run.shownLevel = mVerdict->shownLevel;
+      break;
+    }
+    if (progress && startedAt && mRuntime->GetClock().Time() - lastReport >= 1.0) {
+      lastReport = mRuntime->GetClock().Time();
+      progress(game::CommonSaves::instance ? game::CommonSaves::instance->GetCurrentLevel() + 1 : 0,
+               lastReport - *startedAt);
+    }
+  }
+  if (!run.finished && game::CommonSaves::instance) run.shownLevel = game::CommonSaves::instance->GetCurrentLevel() + 1;
+  run.seconds = startedAt ? mRuntime->GetClock().Time() - *startedAt : 0.0;
+  run.casts = mBot.Casts();
+  run.strokes = mBot.Strokes();
+  return run;
+}
+
+int RunAutoplay(const Options& o) {
+  const auto start = std::chrono::steady_clock::now();
+  HeadlessGame game(o);
+  std::string error;
+  if (!game.Load(error)) {
+    std::cerr << "sigilcast: " << error << '\n';
+    return 1;
+  }
+  // The progress line rewrites itself on a terminal and stays out of pipes and files.
+  const bool tty = isatty(fileno(stderr)) != 0;
+  auto progress = [&](int level, double seconds) {
+    std::fprintf(stderr, "\rplaying level %d: %.0f s\033[K", level, seconds);
+    std::fflush(stderr);
+  };
+  int won = 0, lost = 0;
+  bool stuck = false;
+  std::uint64_t budget = o.frames.value_or(kFramesPerRun * o.runs);
+  for (std::uint64_t r = 0; r < o.runs && budget > 0; ++r) {
+    const std::uint64_t before = game.Frames();
+    const RunResult run = game.PlayRun(std::min(budget, kFramesPerRun), tty ? std::function<void(int, double)>(progress)
+                                                                            : std::function<void(int, double)>());
+    budget -= std::min(budget, game.Frames() - before);
+    if (tty) std::fprintf(stderr, "\r\033[K");
+    std::printf("%s\n", FormatRun(run).c_str());
+    std::fflush(stdout);
+    if (!run.finished) {
+      stuck = !o.frames;  // out of the frames asked for is no fault
+      break;
+    }
+    (run.won ? won : lost)++;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("summary: %d won, %d lost, %llu frames, %.0f ms\n", won, lost,
+              static_cast<unsigned long long>(game.Frames()), ms);
+  return stuck ? 3 : 0;
+}
+
+}  // namespace app
