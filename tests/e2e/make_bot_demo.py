@@ -33,22 +33,22 @@ LEVELS = [
     ("NORMAL", [[enemy("EnemyMelee", -1, 9)], [enemy("EnemyMelee", 1, 10)]]),
     ("NORMAL", [[enemy("EnemyMelee", 0, 9)], [trap("TrapDoor", 4)]]),            # 3: fire taught
     ("NORMAL", [[enemy("EnemyIceMan", 0, 9)], [enemy("EnemyMeleeShield", 0, 10)]]),
-    ("BOSS", [[enemy("BossBig", 0, 28)]]),
+    ("BOSS", [[enemy("BossBig", 0, 22, MeleeBigBoss={"Health": 50})]]),
     ("NORMAL", [[enemy("EnemyMelee", 0, 12)]]),                                  # 6: air taught
     ("NORMAL", [[singular(F, -1, 9), singular(E, 1.5, 12)]]),
-    ("NORMAL", [[bender(E, 0, 16)]]),
+    ("NORMAL", [[bender(F, 0, 16)]]),
     ("NORMAL", [[trap("TrapIce", 4)], [enemy("EnemyIceMan", 0, 9)]]),
     ("BOSS", [[enemy("BossIceBig", 0, 14)]]),
     ("NORMAL", [[trap("TrapFire", 4)], [enemy("EnemyMelee", 0, 10)]]),           # 11: water taught
     ("NORMAL", [[singular(W, 0, 9)], [enemy("EnemyMeleeShield", 0, 11)]]),
     ("NORMAL", [[enemy("EnemyMelee", -1.5, 9), enemy("EnemyIceMan", 1.5, 12)]]),
     ("NORMAL", [[bender(F, 0, 14)], [singular(A, 0, 10)]]),
-    ("BOSS", [[enemy("BossRunner", 0, 30)]]),
+    ("BOSS", [[enemy("BossRunner", 0, 16, MeleeRunnerBoss={"Health": 10})]]),
     ("NORMAL", [[singular(W, -1, 10), singular(F, 1, 13)], [trap("TrapDoor", 4)]]),
     ("NORMAL", [[enemy("EnemyMeleeShield", 0, 10)], [enemy("EnemyIceMan", 0, 10)]]),
     ("NORMAL", [[bender(W, -1, 16), enemy("EnemyMelee", 1, 11)]]),
     ("NORMAL", [[trap("TrapIce", 4)], [trap("TrapFire", 4)], [enemy("EnemyMelee", 0, 10)]]),
-    ("BOSS", [[enemy("BossBig", 0, 30)]]),
+    ("BOSS", [[enemy("BossBig", 0, 22, MeleeBigBoss={"Health": 40})]]),
 ]
 
 
