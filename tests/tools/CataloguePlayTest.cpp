@@ -174,4 +174,30 @@ TEST(CataloguePlayTest, EveryLevelIsWonAtItsFirstPlayByAReadingPlayer) {
   }
 }
 
+// The threat is real: a player who never casts loses the first level to a melee enemy that
+// walks up, and the level shown as 9 to the bender's thrown earth from ten units out.
+TEST(CataloguePlayTest, APlayerWhoNeverCastsLoses) {
+  for (int shown : {1, 9}) {
+    SCOPED_TRACE("level shown as " + std::to_string(shown));
+    engine::Runtime rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 3});
+    engine::RegisterPhysicsModule(rt);
+    engine::RegisterAnimModule(rt);
+    engine::RegisterFxModule(rt);
+    engine::RegisterRenderModule(rt);
+    engine::RegisterAudioModule(rt);
+    engine::RegisterUiModule(rt);
+    game::RegisterGame(rt);
+    rt.GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, shown - 1);
+    rt.LoadScene("Main");
+    rt.Step(kFrame);
+    game::MenuGame::instance->OnClick_Start();
+    float lostAt = -1;
+    for (int frame = 0; frame < 60 * 30 && lostAt < 0; ++frame) {
+      rt.Step(kFrame);
+      if (!game::FactoryPlayer::instance->ActivePlayer->mLeftHand->GetGameObject().IsActiveSelf()) lostAt = frame * kFrame;
+    }
+    EXPECT_GT(lostAt, 5.0f) << (lostAt < 0 ? "never lost" : "lost before the player could read the stage");
+  }
+}
+
 }  // namespace
