@@ -1,25 +1,25 @@
 #!/usr/bin/env python3
-# Draws the first shipped gesture templates from geometry into assets/Resources/Data/Old/ (and
-# their y-mirrored copies for the test screen), in the template file format the engine writes.
+# Draws the shipped gesture templates from geometry into assets/Resources/Data/Old/ (and their
+# y-mirrored copies for the test screen), in the template file format the engine writes.
 #
 #   python3 tools/make_templates.py [repo root]
 #
 # Shapes, in draw-area pixels with y up, a point every 10 px as the dot trail has them:
 # earth a square, air a circle, fire a triangle with its apex up, water a Z, electric a spiral.
-# Each comes in a few aspect ratios, start points and both directions, since players differ in
-# all three and the recogniser only partly forgets them.
+# Players differ in aspect ratio, start point and direction, and a quick hand rounds the
+# corners off and stops short of closing the shape; the recogniser only partly forgets all of
+# these, so the set spans them. Everything is computed, nothing is random: the same set every run.
 import math
 import os
 import sys
 
 SIZE = 300.0  # the longer side, px
 STEP = 10.0   # dot spacing, px
-TURNS = 2.5   # spiral turns, centre to rim
 
 
-def densify(corners):
-    out = [corners[0]]
-    for (x0, y0), (x1, y1) in zip(corners, corners[1:]):
+def densify(points):
+    out = [points[0]]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
         d = math.hypot(x1 - x0, y1 - y0)
         n = max(1, int(d // STEP))
         for i in range(1, n + 1):
@@ -31,41 +31,85 @@ def box(aspect):  # width, height with the longer side SIZE
     return (SIZE, SIZE / aspect) if aspect >= 1 else (SIZE * aspect, SIZE)
 
 
-def square(aspect, start, clockwise):
-    w, h = box(aspect)
-    ring = [(0, h), (w, h), (w, 0), (0, 0)]  # clockwise from the top left
+def round_corners(path, rounding, closed):
+    # Every corner (the first and last too on a closed ring) is replaced by a quadratic curve
+    # that leaves each edge `rounding` of the shorter edge before the corner.
+    if rounding <= 0:
+        return list(path)
+    ring = path[:-1] if closed else path
+    n = len(ring)
+    out = []
+    for i in range(n):
+        b = ring[i]
+        if not closed and i in (0, n - 1):
+            out.append(b)
+            continue
+        a, c = ring[i - 1], ring[(i + 1) % n]
+        la, lc = math.hypot(a[0] - b[0], a[1] - b[1]), math.hypot(c[0] - b[0], c[1] - b[1])
+        r = rounding * min(la, lc)
+        p = (b[0] + (a[0] - b[0]) * r / la, b[1] + (a[1] - b[1]) * r / la)
+        q = (b[0] + (c[0] - b[0]) * r / lc, b[1] + (c[1] - b[1]) * r / lc)
+        out += [((1 - t) ** 2 * p[0] + 2 * t * (1 - t) * b[0] + t * t * q[0],
+                 (1 - t) ** 2 * p[1] + 2 * t * (1 - t) * b[1] + t * t * q[1]) for t in (k / 8 for k in range(9))]
+    if closed:
+        out.append(out[0])
+    return out
+
+
+def trim(path, head, tail):
+    # Drops `head` px of path from the start and `tail` px from the end: a stroke that begins
+    # past the corner, or stops short of where it began.
+    def cut(pts, length):
+        while length > 0 and len(pts) > 1:
+            (x0, y0), (x1, y1) = pts[0], pts[1]
+            d = math.hypot(x1 - x0, y1 - y0)
+            if d > length:
+                pts = [(x0 + (x1 - x0) * length / d, y0 + (y1 - y0) * length / d)] + pts[1:]
+                break
+            pts, length = pts[1:], length - d
+        return pts
+    return cut(cut(path, head)[::-1], tail)[::-1]
+
+
+def closed_shape(ring, start, clockwise, rounding=0.0, gap=0.0):
+    # `ring` clockwise from the first corner; the stroke starts at corner `start`, goes round and
+    # ends `gap` of the first edge short of its start.
     if not clockwise:
         ring = [ring[0]] + ring[1:][::-1]
-    k = ring.index(start(w, h))
-    ring = ring[k:] + ring[:k]
-    return densify(ring + [ring[0]])
+    ring = ring[start:] + ring[:start]
+    path = round_corners(ring + [ring[0]], rounding, True)
+    (x0, y0), (x1, y1) = ring[0], ring[1]
+    return densify(trim(densify(path), 0, gap * math.hypot(x1 - x0, y1 - y0)))
 
 
-def circle(aspect, startDeg, clockwise):
+def square(aspect, start, clockwise, rounding=0.0, gap=0.0):
     w, h = box(aspect)
-    n = int(math.pi * (w + h) / 2 / STEP)
+    return closed_shape([(0, h), (w, h), (w, 0), (0, 0)], start, clockwise, rounding, gap)
+
+
+def triangle(aspect, start, clockwise, rounding=0.0, gap=0.0):
+    w, h = box(aspect)
+    return closed_shape([(w / 2, h), (w, 0), (0, 0)], start, clockwise, rounding, gap)
+
+
+def circle(aspect, startDeg, clockwise, gap=0.0):
+    # `gap` is the share of the round left undrawn at the end.
+    w, h = box(aspect)
+    sweep = 2 * math.pi * (1 - gap)
+    n = int(math.pi * (w + h) / 2 * (1 - gap) / STEP)
     sign = -1 if clockwise else 1
-    return [(w / 2 * math.cos(math.radians(startDeg) + sign * 2 * math.pi * i / n),
-             h / 2 * math.sin(math.radians(startDeg) + sign * 2 * math.pi * i / n)) for i in range(n + 1)]
+    a0 = math.radians(startDeg)
+    return [(w / 2 * math.cos(a0 + sign * sweep * i / n), h / 2 * math.sin(a0 + sign * sweep * i / n))
+            for i in range(n + 1)]
 
 
-def triangle(aspect, startVertex, clockwise):
+def zed(aspect, reverse, rounding=0.0):
     w, h = box(aspect)
-    ring = [(w / 2, h), (w, 0), (0, 0)]  # clockwise from the apex
-    if not clockwise:
-        ring = [ring[0]] + ring[1:][::-1]
-    k = ring.index(startVertex(w, h))
-    ring = ring[k:] + ring[:k]
-    return densify(ring + [ring[0]])
-
-
-def zed(aspect, reverse):
-    w, h = box(aspect)
-    path = [(0, h), (w, h), (0, 0), (w, 0)]
+    path = round_corners([(0, h), (w, h), (0, 0), (w, 0)], rounding, False)
     return densify(path[::-1] if reverse else path)
 
 
-def spiral(turns, startDeg, clockwise, inward):
+def spiral(turns, startDeg, clockwise, inward, aspect=1.0):
     # Archimedean, from the centre out, SIZE across at the end.
     sign = -1 if clockwise else 1
     total = turns * 2 * math.pi
@@ -73,30 +117,46 @@ def spiral(turns, startDeg, clockwise, inward):
     pts, theta = [], 0.0
     while theta <= total:
         r = a * theta
-        pts.append((r * math.cos(math.radians(startDeg) + sign * theta), r * math.sin(math.radians(startDeg) + sign * theta)))
+        angle = math.radians(startDeg) + sign * theta
+        pts.append((r * math.cos(angle) * min(aspect, 1), r * math.sin(angle) / max(aspect, 1)))
         theta += STEP / max(r, STEP)  # about STEP px between points
     return pts[::-1] if inward else pts
 
 
+def start_index(corner, clockwise, clockwiseRing):
+    # The index of a named corner in the ring as walked in the given direction.
+    ring = clockwiseRing if clockwise else [clockwiseRing[0]] + clockwiseRing[1:][::-1]
+    return ring.index(corner)
+
+
 def shapes():
-    topLeft = lambda w, h: (0, h)
-    bottomLeft = lambda w, h: (0, 0)
-    apex = lambda w, h: (w / 2, h)
-    leftFoot = lambda w, h: (0, 0)
-    for i, (aspect, start, cw) in enumerate([(1, topLeft, True), (1, topLeft, False), (1.3, topLeft, True),
-                                             (1.3, bottomLeft, False), (0.77, topLeft, False), (0.77, bottomLeft, True),
-                                             (1.7, topLeft, False), (1.7, bottomLeft, True), (2.1, topLeft, True)]):
-        yield f"earth-{i + 1}", "earth", square(aspect, start, cw)
-    for i, (aspect, start, cw) in enumerate([(1, 90, False), (1, 90, True), (1.3, 0, False),
-                                             (1.3, 180, True), (0.77, 270, False), (0.77, 90, True)]):
+    square_ring = ["top left", "top right", "bottom right", "bottom left"]
+    triangle_ring = ["apex", "right foot", "left foot"]
+    # Earth: slightly rounded corners and a last edge that stops 15% short, as quick hands draw
+    # it; wide (people draw a "square" wider than tall) and tall ones, from the top or bottom left.
+    earth = [(1, "top left", True), (1, "top left", False), (1.3, "top left", True), (1.3, "bottom left", False),
+             (0.77, "top left", False), (0.77, "bottom left", True), (1.7, "top left", False),
+             (1.7, "bottom left", True), (2.1, "top left", True), (0.6, "top left", False), (0.6, "top left", True)]
+    for i, (aspect, corner, cw) in enumerate(earth):
+        yield f"earth-{i + 1}", "earth", square(aspect, start_index(corner, cw, square_ring), cw, 0.12, 0.15)
+    # Air: closed ellipses. An open or overlapping round takes question marks or squares.
+    air = [(1, 90, False), (1, 90, True), (1.3, 0, False), (1.3, 180, True), (0.77, 270, False), (0.77, 90, True)]
+    for i, (aspect, start, cw) in enumerate(air):
         yield f"air-{i + 1}", "air", circle(aspect, start, cw)
-    for i, (aspect, start, cw) in enumerate([(1.15, apex, False), (1.15, apex, True), (1.15, leftFoot, True),
-                                             (1.5, apex, False), (1.0, leftFoot, False), (1.0, apex, True)]):
-        yield f"fire-{i + 1}", "fire", triangle(aspect, start, cw)
-    for i, (aspect, reverse) in enumerate([(1, False), (1.3, False), (0.77, False), (1, True)]):
-        yield f"water-{i + 1}", "water", zed(aspect, reverse)
-    for i, (start, cw, inward) in enumerate([(0, False, False), (0, True, False), (180, False, True), (180, True, True)]):
-        yield f"electiric-{i + 1}", "electiric", spiral(TURNS, start, cw, inward)
+    # Fire: sharp triangles; taller than wide would take delete marks, open ones carets.
+    fire = [(1.15, "apex", False), (1.15, "apex", True), (1.15, "left foot", True), (1.5, "apex", False),
+            (1.0, "left foot", False), (1.0, "apex", True)]
+    for i, (aspect, corner, cw) in enumerate(fire):
+        yield f"fire-{i + 1}", "fire", triangle(aspect, start_index(corner, cw, triangle_ring), cw)
+    # Water: Zs from tall to wide, corners lightly and strongly rounded, and one drawn backwards.
+    water = [(aspect, False, rounding) for aspect in (0.77, 1.3, 1.6) for rounding in (0.1, 0.3)] + [(1, True, 0.1)]
+    for i, (aspect, reverse, rounding) in enumerate(water):
+        yield f"water-{i + 1}", "water", zed(aspect, reverse, rounding)
+    # Electric: spirals of 1.75 and 2.5 turns, either way round, outwards from the centre or
+    # inwards from the rim. Tighter spirals, 3 turns and more, take stars for their ring of points.
+    electric = [(turns, cw, inward) for turns in (1.75, 2.5) for cw in (True, False) for inward in (False, True)]
+    for i, (turns, cw, inward) in enumerate(electric):
+        yield f"electiric-{i + 1}", "electiric", spiral(turns, 0 if inward else 180, cw, inward)
 
 
 def number(v):
