@@ -26,7 +26,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string UsageText() {
   return "usage: sigilcast [options]\n"
          "  --headless         run without a window\n"
-         "  --scene NAME       scene to load from assets/scenes (default Sample)\n"
+         "  --scene NAME       scene to load from assets/scenes (default: the game, Main)\n"
          "  --frames N         run N frames, then stop (headless: of 1/60 s, default 600;\n"
          "                     in a window: until it is closed)\n"
          "  --seed S           seed of the game's random numbers (default 1)\n"
@@ -156,6 +156,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--screenshot and --bench-frames do not go together";
     return std::nullopt;
   }
+  if (!o.sceneGiven) o.scene = GameSceneName(AssetsFolder(o));
   return o;
 }
 
