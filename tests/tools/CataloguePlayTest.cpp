@@ -5,14 +5,9 @@
 
 #include <filesystem>
 
-#include "engine/anim/AnimModule.h"
-#include "engine/audio/AudioModule.h"
+#include "engine/EngineModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/fx/FxModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
-#include "engine/ui/UiModule.h"
 #include "game/GameModule.h"
 #include "game/combat/BaseAi.h"
 #include "game/combat/BaseTrap.h"
@@ -92,12 +87,7 @@ TEST(CataloguePlayTest, EachTutorialIsWonWithItsOwnElementAlone) {
   for (const auto& [shown, element] : rows) {
     SCOPED_TRACE("level shown as " + std::to_string(shown));
     engine::Runtime rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 7});
-    engine::RegisterPhysicsModule(rt);
-    engine::RegisterAnimModule(rt);
-    engine::RegisterFxModule(rt);
-    engine::RegisterRenderModule(rt);
-    engine::RegisterAudioModule(rt);
-    engine::RegisterUiModule(rt);
+    engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
     rt.GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, shown - 1);
     rt.LoadScene("Main");
@@ -135,12 +125,7 @@ TEST(CataloguePlayTest, EveryLevelIsWonAtItsFirstPlayByAReadingPlayer) {
   for (int shown = 1; shown <= 30; ++shown) {
     SCOPED_TRACE("level shown as " + std::to_string(shown));
     engine::Runtime rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 11});
-    engine::RegisterPhysicsModule(rt);
-    engine::RegisterAnimModule(rt);
-    engine::RegisterFxModule(rt);
-    engine::RegisterRenderModule(rt);
-    engine::RegisterAudioModule(rt);
-    engine::RegisterUiModule(rt);
+    engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
     rt.GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, shown - 1);
     rt.LoadScene("Main");
@@ -180,12 +165,7 @@ TEST(CataloguePlayTest, APlayerWhoNeverCastsLoses) {
   for (int shown : {1, 9}) {
     SCOPED_TRACE("level shown as " + std::to_string(shown));
     engine::Runtime rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 3});
-    engine::RegisterPhysicsModule(rt);
-    engine::RegisterAnimModule(rt);
-    engine::RegisterFxModule(rt);
-    engine::RegisterRenderModule(rt);
-    engine::RegisterAudioModule(rt);
-    engine::RegisterUiModule(rt);
+    engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
     rt.GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, shown - 1);
     rt.LoadScene("Main");

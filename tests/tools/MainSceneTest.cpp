@@ -8,15 +8,10 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/anim/AnimModule.h"
-#include "engine/audio/AudioModule.h"
+#include "engine/EngineModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/fx/FxModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
-#include "engine/ui/UiModule.h"
 #include "game/GameModule.h"
 #include "game/combat/BenderAi.h"
 #include "game/combat/ColapsableDoor.h"
@@ -44,12 +39,7 @@ using game::eElementType;
 class MainSceneTest : public ::testing::Test {
  protected:
   MainSceneTest() : rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
-    engine::RegisterPhysicsModule(rt);
-    engine::RegisterAnimModule(rt);
-    engine::RegisterFxModule(rt);
-    engine::RegisterRenderModule(rt);
-    engine::RegisterAudioModule(rt);
-    engine::RegisterUiModule(rt);
+    engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
   }
   void Load(int savedLevel = 0) {

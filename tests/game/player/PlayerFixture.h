@@ -11,17 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineModules.h"
 #include "../flow/FlowScene.h"
-#include "engine/anim/AnimModule.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/fx/FxModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
 #include "engine/services/MemoryPreferences.h"
-#include "engine/ui/UiModule.h"
 #include "game/GameModule.h"
 #include "game/combat/BaseAi.h"
 #include "game/flow/GameStateManager.h"
@@ -44,12 +39,7 @@ inline nlohmann::json PhysicsSettings() {
 class PlayerTest : public ::testing::Test {
  public:
   PlayerTest() : rt(Services(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
-    engine::RegisterPhysicsModule(rt);
-    engine::RegisterAnimModule(rt);
-    engine::RegisterFxModule(rt);
-    engine::RegisterRenderModule(rt);
-    engine::RegisterUiModule(rt);
-    engine::RegisterAudioModule(rt);
+    engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
   }
 

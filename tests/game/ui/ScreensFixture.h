@@ -13,19 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimModule.h"
-#include "engine/audio/AudioModule.h"
+#include "engine/EngineModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/fx/FxModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
 #include "game/GameModule.h"
 #include "game/flow/FlowScene.h"
 #include "game/flow/GameStateManager.h"
@@ -37,12 +32,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 // The engine's modules and the game, as a front end registers them.
 inline void RegisterEverything(engine::Runtime& rt) {
-  engine::RegisterPhysicsModule(rt);
-  engine::RegisterAnimModule(rt);
-  engine::RegisterFxModule(rt);
-  engine::RegisterRenderModule(rt);
-  engine::RegisterAudioModule(rt);
-  engine::RegisterUiModule(rt);
+  engine::RegisterEngineModules(rt);
   game::RegisterGame(rt);
 }
 
