@@ -53,7 +53,21 @@ std::vector<std::vector<eElementType>> TiersFor(const game::BaseTrap& trap) {
   return {};
 }
 
-constexpr float kReach = 16;  // units from the player
+// How far ahead of the player each element touches: streams and the gust about five units,
+// the strike about nine; a boulder thrown from the hands comes down some twenty units out.
+float Reach(eElementType e) {
+  switch (e) {
+    case eElementType::EARTH: return 18;
+    case eElementType::ELECTRIC: return 8.5f;
+    default: return 4.5f;
+  }
+}
+
+// From the lift of the finger to the touch: a boulder gathers for most of a second, then flies
+// at 40 units/s; streams and strikes are out at once.
+float Travel(eElementType e, float distance) { return e == eElementType::EARTH ? 0.8f + distance / 40 : 0.2f; }
+
+constexpr float kStrokeSeconds = 0.8f;  // a shape takes a hand about this long
 
 bool Usable(game::PlayerController& player, eElementType e) {
   const eElementType tutorial = game::MainLevelManager::instance->ActiveTutorial;
@@ -71,7 +85,46 @@ AutoplayBot::AutoplayBot(std::uint64_t seed, Mode mode) : mMode(mode), mRandom(s
 void AutoplayBot::QueueTap(std::string method) { mQueued.push_back({std::move(method), -1}); }
 void AutoplayBot::QueueLevelTap(int index) { mQueued.push_back({std::string(), index}); }
 
-eElementType AutoplayBot::ChooseElement(engine::Random& random) {
+void AutoplayBot::Watch() {
+  // What a person sees between strokes: where the target is going, when each bender last cast.
+  auto* catalogue = game::MainLevelManager::instance;
+  auto* factory = game::FactoryPlayer::instance;
+  if (!catalogue || !factory || !factory->ActivePlayer || !catalogue->ActiveLevel ||
+      !catalogue->ActiveLevel->mActiveStage) {
+    mTarget = nullptr;
+    return;
+  }
+  game::StageController& stage = *catalogue->ActiveLevel->mActiveStage;
+  const engine::Vector3 at = factory->ActivePlayer->GetTransform().GetPosition();
+  const game::BaseAi* target = nullptr;
+  float best = 1e9f;
+  for (const auto& ai : stage.mAi) {
+    if (!ai || ai->IsDead) continue;
+    const float d = engine::Math::Distance(at, ai->GetTransform().GetPosition());
+    if (d < best) best = d, target = ai.Get();
+    if (auto* bender = dynamic_cast<const game::BenderAi*>(ai.Get())) {
+      BenderSeen* seen = nullptr;
+      for (BenderSeen& b : mBenders)
+        if (b.who == bender) seen = &b;
+      if (!seen) seen = &mBenders.emplace_back(BenderSeen{bender, false, -100});
+      const bool out = static_cast<bool>(bender->CurrentBendElement);
+      if (out && !seen->out) seen->castAt = mClock;
+      seen->out = out;
+    }
+  }
+  // Approach speed from the last look, smoothed; a new target starts from its walk.
+  if (target && target == mTarget && mClock > mTargetSeenAt) {
+    const float v = (best - mTargetDistance) / (mClock - mTargetSeenAt);
+    mTargetSpeed = 0.7f * mTargetSpeed + 0.3f * v;
+  } else if (target) {
+    mTargetSpeed = -1.5f;
+  }
+  mTarget = target;
+  mTargetDistance = best;
+  mTargetSeenAt = mClock;
+}
+
+eElementType AutoplayBot::ChooseElement() {
   auto* catalogue = game::MainLevelManager::instance;
   auto* factory = game::FactoryPlayer::instance;
   if (!catalogue || !factory || !factory->ActivePlayer || !catalogue->ActiveLevel) return eElementType::NONE;
@@ -81,23 +134,52 @@ eElementType AutoplayBot::ChooseElement(engine::Random& random) {
   game::StageController& stage = *level.mActiveStage;
 
   // The player aims at the closest living enemy; the traps only once the enemies are down.
-  const engine::Vector3 at = player.GetTransform().GetPosition();
-  const game::BaseAi* target = nullptr;
-  float best = 1e9f;
-  for (const auto& ai : stage.mAi) {
-    if (!ai || ai->IsDead) continue;
-    const float d = engine::Math::Distance(at, ai->GetTransform().GetPosition());
-    if (d < best) best = d, target = ai.Get();
-  }
+  const game::BaseAi* target = mTarget;
+  const float best = mTargetDistance;
+  // Where the target will be when the element touches it.
+  auto reaches = [&](eElementType e) {
+    const float t = kStrokeSeconds + Travel(e, best);
+    const float ahead = best + mTargetSpeed * t;
+    return ahead <= Reach(e) && best <= Reach(e) + 4;
+  };
   std::vector<std::vector<eElementType>> tiers;
   if (target) {
     // A melting ice man is as good as dead, and a cast would still fly at it.
     if (auto* ice = dynamic_cast<const game::MeleeIceManAi*>(target); ice && ice->IsMelting) return eElementType::NONE;
     if (auto* ice = dynamic_cast<const game::MeleeIceManBigBoss*>(target); ice && ice->IsMelting)
       return eElementType::NONE;
-    // A boulder thrown from the hands is on the ground some twenty units out: wait for them.
-    if (best > kReach) return eElementType::NONE;
-    tiers = TiersFor(*target);
+    if (auto* bender = dynamic_cast<const game::BenderAi*>(target)) {
+      // Only a boulder reaches a bender. An earth bender's own boulder meets ours and both
+      // break: throw while it holds none, or to break the one it has just made — but not one
+      // that would fly into the boulder it makes next.
+      if (!reaches(E) || !Usable(player, E)) return eElementType::NONE;
+      if (bender->ElementType == E && !bender->CurrentBendElement) {
+        for (const BenderSeen& seen : mBenders)
+          if (seen.who == bender && seen.castAt > -50) {
+            const float touchAt = mClock + kStrokeSeconds + Travel(E, best);
+            const float nextCast = seen.castAt + 4.5f;
+            if (touchAt > nextCast - 0.2f && touchAt < nextCast + 1.2f) return eElementType::NONE;
+          }
+      }
+      return E;
+    }
+    if (dynamic_cast<const game::MeleeIceManBigBoss*>(target)) {
+      // Fire melts it at once; anything else only chips at it and pushes it back.
+      if (Usable(player, F)) return reaches(F) ? F : eElementType::NONE;
+      tiers = {{E, A}};
+    } else if (dynamic_cast<const game::BaseBoss*>(target)) {
+      tiers = {{E, W, X}, {F}, {A}};  // the harder pushes buy time
+    } else {
+      tiers = TiersFor(*target);
+    }
+    std::vector<std::vector<eElementType>> reaching;
+    for (const auto& tier : tiers) {
+      std::vector<eElementType> r;
+      for (eElementType e : tier)
+        if (reaches(e)) r.push_back(e);
+      reaching.push_back(r);
+    }
+    tiers = reaching;
   } else {
     for (const auto& trap : stage.mTraps)
       if (trap && !trap->IsDone) {
@@ -110,11 +192,14 @@ eElementType AutoplayBot::ChooseElement(engine::Random& random) {
     std::vector<eElementType> usable;
     for (eElementType e : tier)
       if (Usable(player, e)) usable.push_back(e);
-    if (!usable.empty()) return usable[static_cast<std::size_t>(random.Range(0, static_cast<int>(usable.size())))];
+    if (!usable.empty()) return usable[static_cast<std::size_t>(mRandom.Range(0, static_cast<int>(usable.size())))];
   }
-  // Nothing that works is allowed: a push still buys time.
-  for (eElementType e : {E, F, W, X, A})
-    if (Usable(player, e)) return e;
+  if (!target) {
+    // Nothing that works on the trap is allowed: a push still buys time.
+    for (eElementType e : {E, F, W, X, A})
+      if (Usable(player, e)) return e;
+  }
+  // Nothing allowed reaches yet: wait for the target to come closer.
   return eElementType::NONE;
 }
 
@@ -123,6 +208,14 @@ void AutoplayBot::Tick(engine::Runtime& runtime) {
   engine::Scene* scene = runtime.GetScene();
   if (!scene) return;
 
+  // The eyes keep watching while the finger draws.
+  if (game::GameStateManager::GAME_STATE == game::GameState::GAME) {
+    mClock += 1.0f / 60;
+    Watch();
+  } else {
+    mBenders.clear();
+    mTarget = nullptr;
+  }
   if (mCheckCast) {
     // The draw area goes dark in the frame a stroke casts.
     mCheckCast = false;
@@ -181,7 +274,7 @@ void AutoplayBot::DecideInGame() {
   auto* rect = area.GetComponent<engine::RectTransform>();
   if (!rect) return;
 
-  const eElementType element = ChooseElement(mRandom);
+  const eElementType element = ChooseElement();
   if (element == eElementType::NONE) return;
   const std::vector<engine::Vector2> path =
       FingerPath(element, HumanStyle(element, mRandom), rect->GetScreenRect(), mRandom);

@@ -12,6 +12,11 @@
 #include "engine/core/Random.h"
 #include "game/shared/eElementType.h"
 
+namespace game {
+class BaseAi;
+class BenderAi;
+}  // namespace game
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -45,10 +50,6 @@ class AutoplayBot {
   // The element of the last stroke drawn (NONE before the first).
   game::eElementType LastElement() const { return mLastElement; }
 
-  // The element the bot would draw now against the stage in front of the player, NONE when
-  // there is nothing to fight or nothing that would work.
-  static game::eElementType ChooseElement(engine::Random& random);
-
  private:
   struct Frame {
     bool down;
@@ -60,6 +61,17 @@ class AutoplayBot {
     int level = -1;
   };
 
+  struct BenderSeen {
+    const game::BenderAi* who;
+    bool out;      // its element was out at the last look
+    float castAt;  // when the last one appeared
+  };
+
+  // Every frame in game: the target's distance and approach, the benders' casts.
+  void Watch();
+  // The element the bot would draw now against the stage in front of the player, NONE when
+  // there is nothing to fight or nothing that would reach or work yet.
+  game::eElementType ChooseElement();
   void DecideInMenus(engine::Scene& scene);
   void DecideInGame();
   // A visible, interactable button bound to `method`, or a level button; null when none.
@@ -76,6 +88,10 @@ class AutoplayBot {
   bool mWasInGame = false;
   int mStrokes = 0, mCasts = 0;
   game::eElementType mLastElement = game::eElementType::NONE;
+  float mClock = 0;  // seconds of game seen in play
+  const game::BaseAi* mTarget = nullptr;
+  float mTargetDistance = 0, mTargetSpeed = 0, mTargetSeenAt = 0;
+  std::vector<BenderSeen> mBenders;
 };
 
 }  // namespace app

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The scene the bot games are played on.
-constexpr const char* kScene = "BotDemo";
+constexpr const char* kScene = "Main";
 constexpr std::uint64_t kRunFrames = 60 * 300;
 
 class BotGame : public ::testing::Test {
