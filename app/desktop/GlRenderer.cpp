@@ -38,6 +38,7 @@ GlRenderer::GlRenderer(engine::Log& log, const std::filesystem::path& fontsFolde
     : mLog(log), mFonts(fontsFolder), mPrimitives(BuildPrimitiveSet()) {
   mUiItems.reserve(256);
   mTransparent.reserve(64);
+  mMeshDraws.reserve(512);
 }
 
 GlRenderer::~GlRenderer() {
@@ -143,14 +144,13 @@ void GlRenderer::SetLights(engine::Scene& scene, const glm::vec3& ambient) {
   glUniform1fv(mMeshU.pointRange, shaders::kMaxPointLights, ranges.data());
 }
 
-void GlRenderer::DrawMesh(const engine::MeshRenderer& r) {
+void GlRenderer::DrawMesh(const engine::MeshRenderer& r, const glm::mat4& model) {
   if (r.GetMaterials().empty()) return;
   const engine::Material& material = r.GetMaterial(0);
   if (r.GetMesh() == engine::MeshShape::Custom && !mCustomMeshLogged) {
     mLog.Write("mesh \"" + r.GetMeshName() + "\" is not one the desktop front end has; drawn as a box");
     mCustomMeshLogged = true;
   }
-  const glm::mat4 model = r.GetTransform().LocalToWorldMatrix();
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
   glUniformMatrix4fv(mMeshU.model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(mMeshU.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -202,19 +202,20 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
     SetLights(scene, settings ? glm::vec3(settings->GetAmbientLight()) : glm::vec3(0.35f, 0.35f, 0.4f));
     glBindVertexArray(mMeshVao);
     mTransparent.clear();
-    if (const auto* render = scene.FindSystem<engine::RenderSystem>())
-      for (const engine::MeshRenderer* r : render->MeshRenderers()) {
-        if (!r->GetMaterials().empty() && r->GetMaterial(0).shading == engine::ShadingMode::Transparent)
-          mTransparent.emplace_back(glm::distance(r->GetTransform().GetPosition(), basis.position), r);
-        else
-          DrawMesh(*r);
-      }
+    mPoser.Collect(scene, mMeshDraws);
+    for (const MeshDraw& d : mMeshDraws) {
+      const engine::MeshRenderer& r = *d.renderer;
+      if (!r.GetMaterials().empty() && r.GetMaterial(0).shading == engine::ShadingMode::Transparent)
+        mTransparent.emplace_back(glm::distance(glm::vec3(d.model[3]), basis.position), &d);
+      else
+        DrawMesh(r, d.model);
+    }
     if (!mTransparent.empty()) {
       std::sort(mTransparent.begin(), mTransparent.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      for (const auto& [distance, r] : mTransparent) DrawMesh(*r);
+      for (const auto& [distance, d] : mTransparent) DrawMesh(*d->renderer, d->model);
     }
     glBindVertexArray(0);
 

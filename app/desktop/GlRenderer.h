@@ -1,5 +1,6 @@
 // The OpenGL ES 3 renderer: draws one frame of a scene's render, effects and UI models.
-// Pass order: sky (or the camera's solid colour) → opaque meshes → transparent meshes, far to
+// Pass order: sky (or the camera's solid colour) → opaque meshes (figures posed by their
+// animators, see FigurePoser) → transparent meshes, far to
 // near → sprites, particles and line ribbons → world canvases → debug lines → screen canvases.
 // Implements: the passes, the per-frame light and fog uniforms, the main camera's matrices.
 #pragma once
@@ -14,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/FigurePoser.h"
 #include "desktop/FontAtlas.h"
 #include "desktop/GlProgram.h"
 #include "desktop/PrimitiveMeshes.h"
@@ -57,7 +59,7 @@ class GlRenderer {
   void DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection);
   void SetFog(const FogUniforms& u, const engine::FogSettings* fog, const glm::vec3& camera);
   void SetLights(engine::Scene& scene, const glm::vec3& ambient);
-  void DrawMesh(const engine::MeshRenderer& renderer);
+  void DrawMesh(const engine::MeshRenderer& renderer, const glm::mat4& model);
 
   engine::Log& mLog;
   SpriteAtlas mSprites;
@@ -65,6 +67,7 @@ class GlRenderer {
   PrimitiveSet mPrimitives;
   std::unique_ptr<UiPainter> mUi;
   std::unique_ptr<WorldPainter> mWorld;
+  FigurePoser mPoser;
 
   GlProgram mMesh, mSky, mQuad;
   MeshUniforms mMeshU{};
@@ -74,7 +77,8 @@ class GlRenderer {
 
   QuadBatch mWorldBatch, mWorldUiBatch, mDebugBatch, mScreenBatch;
   std::vector<engine::UiDrawItem> mUiItems;
-  std::vector<std::pair<float, const engine::MeshRenderer*>> mTransparent;
+  std::vector<MeshDraw> mMeshDraws;
+  std::vector<std::pair<float, const MeshDraw*>> mTransparent;
   const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
 };
