@@ -27,6 +27,7 @@ void Guarded(Scene& scene, Component& c, const char* hook, F&& f) {
 
 Scene::Scene(Runtime& runtime, std::string name) : mRuntime(runtime), mName(std::move(name)) {
   mUpdateList.reserve(1024);
+  mLateList.reserve(256);
   mPendingStart.reserve(256);
   mStartBatch.reserve(256);
   mSequences.SetErrorSink([this](const Component& c, const std::string& what) {
@@ -128,14 +129,24 @@ void Scene::Register(Component& c) {
   c.mSequence = mNextSequence++;
   ++mComponentCount;
   if (dynamic_cast<Transform*>(&c)) return;  // transforms have no per-frame hooks
-  c.mUpdateIndex = mUpdateList.size();
-  mUpdateList.push_back(&c);
+  if (!c.mInfo || c.mInfo->hasUpdate) {
+    c.mUpdateIndex = mUpdateList.size();
+    mUpdateList.push_back(&c);
+  }
+  if (!c.mInfo || c.mInfo->hasLateUpdate) {
+    c.mLateIndex = mLateList.size();
+    mLateList.push_back(&c);
+  }
 }
 
 void Scene::Unregister(Component& c) {
   --mComponentCount;
   if (c.mUpdateIndex < mUpdateList.size() && mUpdateList[c.mUpdateIndex] == &c) {
     mUpdateList[c.mUpdateIndex] = nullptr;
+    mUpdateListDirty = true;
+  }
+  if (c.mLateIndex < mLateList.size() && mLateList[c.mLateIndex] == &c) {
+    mLateList[c.mLateIndex] = nullptr;
     mUpdateListDirty = true;
   }
   if (c.mStartQueued && c.mPendingIndex < mPendingStart.size() && mPendingStart[c.mPendingIndex] == &c)
@@ -209,9 +220,9 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t n = mUpdateList.size();
+  const std::size_t n = mLateList.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = mUpdateList[i];
+    Component* c = mLateList[i];
     if (c && c->mStarted && c->mEnabled && c->mGameObject->mActiveInHierarchy)
       Guarded(*this, *c, "LateUpdate", [&] { c->LateUpdate(); });
   }
@@ -252,6 +263,13 @@ void Scene::RunDestroys(double now) {
         mUpdateList[w++] = c;
       }
     mUpdateList.resize(w);
+    w = 0;
+    for (Component* c : mLateList)
+      if (c) {
+        c->mLateIndex = w;
+        mLateList[w++] = c;
+      }
+    mLateList.resize(w);
   }
   if (!mPendingStart.empty()) {
     std::size_t w = 0;

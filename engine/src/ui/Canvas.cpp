@@ -15,6 +15,9 @@ namespace {
 
 void LayoutBelow(Transform& parent, const UiRect& parentRect) {
   for (Transform* child : parent.Children()) {
+    // Hidden panels are laid out when they show: the input phase and the draw of every frame
+    // lay out again, before anything hits or draws them.
+    if (!child->GetGameObject().IsActiveSelf()) continue;
     // A plain Transform among rects is a point: children anchor to its origin.
     UiRect rect;
     if (auto* r = child->GetGameObject().GetComponent<RectTransform>()) rect = r->Place(parentRect);

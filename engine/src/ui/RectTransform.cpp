@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -108,6 +109,14 @@ Vector2 RectTransform::WorldToLocalPoint(const Vector3& world) const {
 
 bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
   return mRect.Contains(WorldToLocalPoint(world));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RectTransform::OnEnable() {
+  if (auto* ui = GetScene().FindSystem<UiSystem>()) ui->MarkLayoutStale();
 }
 
 }  // namespace engine

@@ -76,6 +76,7 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 }
 
 void UiSystem::Layout() {
+  mLayoutStale = false;
   std::erase_if(mCanvases, [](const Ref<Canvas>& c) { return !c; });
   const Screen& screen = *mScene.GetRuntime().GetServices().screen;
   const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
@@ -112,6 +113,7 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
 }
 
 GameObject* UiSystem::Raycast(const Vector2& screenPoint) {
+  if (mLayoutStale) Layout();
   CollectDrawList(mScratch);
   const Vector3 p(screenPoint, 0);
   for (auto it = mScratch.rbegin(); it != mScratch.rend(); ++it)

@@ -85,6 +85,7 @@ class Component : public Object {
   const ComponentInfo* mInfo = nullptr;
   std::uint64_t mSequence = 0;  // creation order within the scene
   std::size_t mUpdateIndex = static_cast<std::size_t>(-1);
+  std::size_t mLateIndex = static_cast<std::size_t>(-1);
   std::size_t mPendingIndex = static_cast<std::size_t>(-1);
   bool mEnabled = true;
   bool mAwoken = false;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 namespace engine {
 
 class Component;
@@ -19,6 +21,10 @@ struct ComponentInfo {
   std::type_index type = typeid(void);
   // Lower runs first; classes of equal order run in scene (creation) order.
   int executionOrder = 0;
+  // Whether the class (or a parent below Component) overrides the per-frame hooks; classes that
+  // do not are left out of the frame's update walks. Unknown classes count as overriding.
+  bool hasUpdate = true;
+  bool hasLateUpdate = true;
   std::function<std::unique_ptr<Component>()> create;
   std::unordered_map<std::string, std::function<void(Component&)>> methods;
   std::unordered_map<std::string, std::function<void(Component&, int)>> intMethods;
@@ -54,6 +60,8 @@ class ComponentRegistry {
     info->name = std::move(name);
     info->type = typeid(T);
     info->executionOrder = executionOrder;
+    info->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info->create = [] { return std::unique_ptr<Component>(new T()); };
     ComponentInfo& ref = *info;

@@ -111,7 +111,10 @@ class Scene {
   Runtime& mRuntime;
   std::string mName;
   std::vector<GameObject*> mRoots;  // owned; children are owned through their parents
-  std::vector<Component*> mUpdateList;  // creation order; destroyed entries are nulled, then compacted
+  // Components whose class has an Update / a LateUpdate, in creation order; destroyed entries
+  // are nulled, then compacted at the end of the frame.
+  std::vector<Component*> mUpdateList;
+  std::vector<Component*> mLateList;
   std::vector<Component*> mPendingStart;
   struct PendingDestroy {
     Ref<GameObject> object;

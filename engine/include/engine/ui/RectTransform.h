@@ -33,6 +33,7 @@ class RectTransform final : public Component {
  public:
   void Fields(FieldVisitor& v) override;
   void Awake() override;
+  void OnEnable() override;
 
   Vector2 GetAnchorMin() const { return mAnchorMin; }
   void SetAnchorMin(const Vector2& a) { mAnchorMin = a; }

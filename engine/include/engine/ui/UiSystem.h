@@ -48,6 +48,8 @@ class UiSystem final : public SceneSystem {
 
   /// Called by Canvas::Awake.
   void AddCanvas(Canvas& canvas);
+  /// A rect came into view (hidden ones are not laid out): lay out again before the next hit test.
+  void MarkLayoutStale() { mLayoutStale = true; }
 
  private:
   std::vector<Canvas*> SortedCanvases();
@@ -58,6 +60,7 @@ class UiSystem final : public SceneSystem {
 
   Scene& mScene;
   std::vector<Ref<Canvas>> mCanvases;
+  bool mLayoutStale = false;
   std::vector<UiDrawItem> mScratch;
   Ref<GameObject> mPressed;
   Vector2 mPressPosition{0};
