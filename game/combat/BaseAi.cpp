@@ -158,6 +158,7 @@ void BaseAi::TakeHit(float damage, eElementType type, const Vector3& direction) 
 void BaseAi::OnDie(eElementType) {
   if (IsDead) return;
   IsDead = true;
+  GetRuntime().GetLog().Write("enemy died: " + GetGameObject().GetName());
   HapticRequest();
   for (auto& renderer : mRenderers)
     if (renderer)

@@ -131,6 +131,7 @@ engine::Routine PlayerController::IBend(std::vector<engine::Vector2> points) {
     // Without a casting point the element leaves from the player itself.
     engine::Transform& from = ElementsCreatePos ? *ElementsCreatePos : *mTransform;
     FactoryElement::instance->Bend(type, from.GetPosition(), from.Forward(), &from, eOwner::PLAYER);
+    GetRuntime().GetLog().Write("cast: " + std::string(engine::EnumNames<eElementType>::values[static_cast<int>(type)]));
     SetMagic(true);
     co_await engine::WaitForSeconds(1);
     SetMagic(false);
