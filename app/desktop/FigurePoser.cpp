@@ -104,10 +104,11 @@ HandPose PoseHand(std::string_view state, float t, float side) {
   HandPose h;
   const float wave = std::sin(kTau * (t - std::floor(t)));
   if (state == "Casting") {
-    // Raised and pushed out towards the target, palms forward, with a little throb.
+    // Raised and pushed out towards the target, palms forward, with a little throb: at rest the
+    // hands are below the view, casting brings them up into its lower corners.
     const float push = Smooth(0.0f, 0.25f, t);
-    h.offset = glm::vec3(-side * 0.06f, 0.16f, 0.22f + 0.03f * wave) * push;
-    h.tilt = 65.0f * push;
+    h.offset = glm::vec3(-side * 0.03f, 0.1f, 0.18f + 0.02f * wave) * push;
+    h.tilt = 40.0f * push;
   } else {
     h.offset.y = 0.012f * wave;
   }

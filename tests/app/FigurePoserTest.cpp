@@ -51,10 +51,10 @@ TEST(FigurePoses, EachStateMovesWhatItShould) {
   for (const Case& c : cases) EXPECT_TRUE(c.holds(PoseBody(c.state, c.time))) << c.state << " at " << c.time << ": " << c.what;
 
   const auto casting = PoseHand("Casting", 0.5f, -1), resting = PoseHand("Idle", 0.5f, -1);
-  EXPECT_GT(casting.offset.y, 0.1f);
-  EXPECT_GT(casting.offset.z, 0.15f);
+  EXPECT_GT(casting.offset.y, 0.05f);
+  EXPECT_GT(casting.offset.z, 0.1f);
   EXPECT_GT(casting.offset.x, 0.0f) << "the left hand moves in towards the middle";
-  EXPECT_GT(casting.tilt, 45.0f);
+  EXPECT_GT(casting.tilt, 30.0f);
   EXPECT_LT(glm::length(resting.offset), 0.02f);
   EXPECT_EQ(resting.tilt, 0.0f);
 }
