@@ -34,8 +34,9 @@ std::string UsageText() {
          "  --assets DIR       folder with scenes/, prefabs/ and Resources/\n"
          "  --log              print the game's debug log as it is written\n"
          "  --autoplay         headless: the bot plays the game's scene (Main) from the\n"
-         "                     saved level, one line per run and a summary\n"
-         "  --lose             headless: the bot taps through the menus and never draws\n"
+         "                     saved level, one line per run and a summary; with\n"
+         "                     --screenshot or --bench-frames it plays in the window\n"
+         "  --lose             the bot taps through the menus and never draws (as --autoplay)\n"
          "  --level N          save level N (0-based) before the scene loads\n"
          "  --runs K           bot games: play K runs (default 1)\n"
          "  --fullscreen       window: fill the screen\n"
@@ -44,6 +45,12 @@ std::string UsageText() {
          "                     the last one to FILE as a PNG\n"
          "  --bench-frames N   window: draw N frames of 1/60 s as fast as possible and print\n"
          "                     frame, simulation and drawing times and the time to the first frame\n"
+         "  --gesture-lab      window: the gesture test screen; draw with the mouse, T\n"
+         "                     recognises, S saves the drawing as NAME-TIME.xml in the\n"
+         "                     data folder (NAME typed into the \"Add as\" field)\n"
+         "  --record NAME      window: play the game's scene while every stroke on the\n"
+         "                     draw area is saved as a template NAME-TIME.xml in the data\n"
+         "                     folder (strokes then cast nothing)\n"
          "  --classify FILE... [--flip-y] [--scale K]\n"
          "                     replay stroke files through the draw surface and print what\n"
          "                     each one casts (no window)\n"
@@ -135,6 +142,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.benchFrames = n;
+    } else if (a == "--gesture-lab") {
+      o.gestureLab = true;
+    } else if (a == "--record") {
+      auto v = value("a template name");
+      if (!v) return std::nullopt;
+      if (v->empty() || v->find_first_of("/\\") != std::string::npos || v->front() == '-') {
+        error = "--record takes a template name (no slashes, not starting with -), not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.record = *v;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
@@ -148,13 +165,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--autoplay and --lose do not go together";
     return std::nullopt;
   }
-  if ((o.autoplay || o.lose) && (!o.screenshot.empty() || o.benchFrames)) {
-    error = "--autoplay and --lose run headless, without --screenshot or --bench-frames";
-    return std::nullopt;
-  }
   if (!o.screenshot.empty() && o.benchFrames) {
     error = "--screenshot and --bench-frames do not go together";
     return std::nullopt;
+  }
+  if (o.gestureLab || !o.record.empty()) {
+    const char* tool = o.gestureLab ? "--gesture-lab" : "--record";
+    if (o.gestureLab && !o.record.empty()) {
+      error = "--gesture-lab and --record do not go together";
+      return std::nullopt;
+    }
+    if (o.headless || o.autoplay || o.lose) {
+      error = std::string(tool) + " needs the window, not --headless, --autoplay or --lose";
+      return std::nullopt;
+    }
+    if (o.gestureLab && o.sceneGiven) {
+      error = "--gesture-lab opens its own scene, without --scene";
+      return std::nullopt;
+    }
   }
   if (!o.sceneGiven) o.scene = GameSceneName(AssetsFolder(o));
   return o;

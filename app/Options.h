@@ -31,6 +31,10 @@ struct Options {
   int width = 540, height = 960;        // window size in screen units (portrait)
   std::filesystem::path screenshot;     // write the last frame as a PNG here
   std::optional<std::uint64_t> benchFrames;  // time this many frames and print the figures
+
+  // --- gesture tools (the window)
+  bool gestureLab = false;              // the gesture test screen on its own scene
+  std::string record;                   // non-empty: save every stroke as a template of this name
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -11,6 +11,11 @@
 #include "headless/HeadlessRunner.h"
 #ifdef SIGIL_HAS_DESKTOP
 #include "desktop/DesktopRunner.h"
+#include "desktop/WindowBot.h"
+#include "desktop/TemplateRecorder.h"
+#endif
+#ifdef SIGIL_HAS_GESTURE_LAB
+#include "desktop/GestureLab.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -31,15 +36,46 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+#ifdef SIGIL_HAS_DESKTOP
+  // The bot in a window: pictures and timings of real play.
+  if ((options->autoplay || options->lose) && (!options->screenshot.empty() || options->benchFrames)) {
+    app::WindowBot bot(options->seed, options->lose ? app::AutoplayBot::Mode::Idle : app::AutoplayBot::Mode::Play);
+    std::string why;
+    if (auto code = app::RunDesktop(*options, started, why, &bot)) return *code;
+    std::cerr << "sigilcast: no window (" << why << "), so no " << (options->benchFrames ? "bench" : "screenshot")
+              << "\n";
+    return 1;
+  }
+#endif
   if (options->autoplay || options->lose) return app::RunAutoplay(app::AsBotGame(*options));
   if (options->headless) return app::RunHeadless(*options);
+#ifndef SIGIL_HAS_GESTURE_LAB
+  if (options->gestureLab) {
+    std::cerr << "sigilcast: built without Dear ImGui (libimgui-dev), so there is no --gesture-lab\n";
+    return 1;
+  }
+#endif
 #ifdef SIGIL_HAS_DESKTOP
   std::string why;
-  if (auto code = app::RunDesktop(*options, started, why)) return *code;
+#ifdef SIGIL_HAS_GESTURE_LAB
+  if (options->gestureLab)
+    if (auto code = app::RunGestureLab(*options, started, why)) return *code;
+#endif
+  if (!options->record.empty()) {
+    app::TemplateRecorder recorder(options->record);
+    if (auto code = app::RunDesktop(*options, started, why, &recorder)) return *code;
+  } else if (!options->gestureLab) {
+    if (auto code = app::RunDesktop(*options, started, why)) return *code;
+  }
 #else
   (void)started;
   const std::string why = "built without the window";
 #endif
+  if (options->gestureLab || !options->record.empty()) {
+    std::cerr << "sigilcast: no window (" << why << "), so no " << (options->gestureLab ? "--gesture-lab" : "--record")
+              << "\n";
+    return 1;
+  }
   if (!options->screenshot.empty() || options->benchFrames) {
     std::cerr << "sigilcast: no window (" << why << "), so no " << (options->benchFrames ? "bench" : "screenshot") << "\n";
     return 1;

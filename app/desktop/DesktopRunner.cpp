@@ -21,6 +21,7 @@
 #include "desktop/SdlWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/flow/CommonSaves.h"
 
 namespace app {
 
@@ -56,7 +57,8 @@ void PrintBench(const desktop::FrameTimings& t, int width, int height, double fi
 
 }  // namespace
 
-std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::string& whyNot) {
+std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::string& whyNot,
+                              WindowExtension* extension) {
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
     whyNot = "no DISPLAY or WAYLAND_DISPLAY";
     return std::nullopt;
@@ -79,6 +81,8 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
 
   desktop::ScreenGeometry geometry = window.Geometry();
   rt.GetServices().screen->SetSize(geometry.drawableWidth, geometry.drawableHeight);
+  // The saved level is read while the scene is built, so it goes in first.
+  if (o.level) rt.GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, *o.level);
   try {
     rt.LoadScene(o.scene);
   } catch (const engine::LoadError& e) {
@@ -93,6 +97,16 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
   }
   desktop::SdlSound sound;
   desktop::InputBridge input;
+  if (std::string error; extension && !extension->Start(window.Handle(), rt, error)) {
+    std::cerr << "sigilcast: " << error << '\n';
+    return 1;
+  }
+  struct StopAtEnd {
+    WindowExtension* e;
+    ~StopAtEnd() {
+      if (e) e->Stop();
+    }
+  } stopAtEnd{extension};
 
   const bool bench = o.benchFrames.has_value(), picture = !o.screenshot.empty();
   const bool fixedStep = bench || picture;
@@ -110,6 +124,7 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
   for (std::uint64_t frame = 0; running && (!limit || frame < *limit); ++frame) {
     const Clock::time_point frameStart = Clock::now();
     for (SDL_Event e; SDL_PollEvent(&e);) {
+      if (extension && extension->Event(e)) continue;
       const auto outcome = input.Handle(e, rt.GetInput(), geometry);
       if (outcome.quit) running = false;
       if (outcome.resized) {
@@ -122,9 +137,11 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
     previous = frameStart;
 
     Clock::duration drawTime{};
+    if (extension) extension->BeforeStep(rt);
     rt.Step(dt, [&](engine::Scene& scene) {
       const Clock::time_point d = Clock::now();
       renderer.Draw(scene, geometry.drawableWidth, geometry.drawableHeight);
+      if (extension) extension->Draw(scene, geometry.drawableWidth, geometry.drawableHeight);
       sound.Play(scene);
       drawTime += Clock::now() - d;
     });

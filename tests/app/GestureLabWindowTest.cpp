@@ -1,0 +1,155 @@
+// The gesture lab in a real window on a virtual display: a triangle drawn with the mouse and T
+// recognise it, a name typed into the "Add as" field (its letters stay in the field) and S save
+// the next drawing as a template file in the data folder.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ChildProcess.h"
+
+namespace {
+
+using apptest::ChildProcess;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+class GestureLabWindowTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+#ifndef SIGIL_HAS_GESTURE_LAB
+    Skip() = "built without Dear ImGui, so there is no gesture lab";
+    return;
+#endif
+    int fds[2];
+    if (pipe(fds) != 0) {
+      Skip() = "no pipe for Xvfb";
+      return;
+    }
+    Xvfb() = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, Env{},
+        fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0) {
+      char c;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+      Xvfb()->Wait(2s);
+      Skip() = "Xvfb cannot be started here: " + (Xvfb()->Output().empty() ? "not found" : Xvfb()->Output());
+      Xvfb().reset();
+      return;
+    }
+    Display() = ":" + number;
+  }
+  static void TearDownTestSuite() { Xvfb().reset(); }
+
+ protected:
+  void SetUp() override {
+    if (!Skip().empty()) GTEST_SKIP() << Skip();
+    dir = fs::temp_directory_path() / ("sigil-lab-test-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir.empty()) fs::remove_all(dir, ec);
+  }
+  Env WindowEnv() const { return {{"DISPLAY", Display()}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}; }
+
+  // One xdotool command line against the lab's window.
+  void Xdo(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    ChildProcess xdo(args, WindowEnv());
+    ASSERT_EQ(xdo.Wait(20s), 0) << xdo.Output();
+  }
+  // A closed triangle in the draw area (the left two thirds of the 540 × 960 window), pressed
+  // at one corner and released there, with a few moves along each side.
+  void DrawTriangle() {
+    const int corners[4][2] = {{60, 500}, {180, 200}, {300, 500}, {60, 500}};
+    std::vector<std::string> args{"mousemove", "--window", window, "60", "500", "sleep", "0.1", "mousedown", "1"};
+    for (int side = 0; side < 3; ++side)
+      for (int step = 1; step <= 4; ++step) {
+        const int x = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * step / 4;
+        const int y = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * step / 4;
+        args.insert(args.end(), {"sleep", "0.04", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+      }
+    args.insert(args.end(), {"sleep", "0.1", "mouseup", "1", "sleep", "0.2"});
+    Xdo(args);
+  }
+
+  static std::unique_ptr<ChildProcess>& Xvfb() {
+    static std::unique_ptr<ChildProcess> p;
+    return p;
+  }
+  static std::string& Display() {
+    static std::string d;
+    return d;
+  }
+  static std::string& Skip() {
+    static std::string s;
+    return s;
+  }
+  fs::path dir;
+  std::string window;
+};
+
+TEST_F(GestureLabWindowTest, DrawnTriangleIsRecognisedWithTAndSavedUnderTheTypedNameWithS) {
+  const fs::path data = dir / "data";  // not there yet: the lab makes it
+  ChildProcess lab({SIGILCAST_EXE, "--gesture-lab", "--data-dir", data.string(), "--log"}, WindowEnv());
+  ASSERT_TRUE(lab.WaitForLine("window: 540x960", 30s)) << lab.Output();
+  ChildProcess search({"xdotool", "search", "--sync", "--name", "Sigilcast"}, WindowEnv());
+  ASSERT_EQ(search.Wait(20s), 0) << search.Output();
+  ASSERT_FALSE(search.Lines().empty());
+  window = search.Lines().front();
+
+  DrawTriangle();
+  Xdo({"key", "--window", window, "t"});
+  ASSERT_TRUE(lab.WaitForLine("log: Line Test", 10s)) << lab.Output();
+
+  // The field at (390, 150), 100 × 30: a click gives it the keys, so the t and s of the name
+  // are typed, not pressed for the screen; Return lets them go again.
+  Xdo({"mousemove", "--window", window, "440", "165", "click", "1", "sleep", "0.2"});
+  Xdo({"type", "--window", window, "--delay", "40", "test"});
+  Xdo({"key", "--window", window, "Return", "sleep", "0.2"});
+  DrawTriangle();
+  Xdo({"key", "--window", window, "s"});
+  ASSERT_TRUE(lab.WaitForLine("log: Kayit ediliyor", 10s)) << lab.Output();
+  std::this_thread::sleep_for(300ms);
+
+  const auto lines = lab.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == "log: Line Test"; }), 1)
+      << lab.Output();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == "log: Kayit ediliyor"; }), 1)
+      << lab.Output();
+
+  std::vector<fs::path> saved;
+  for (const auto& entry : fs::directory_iterator(data)) saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1u) << lab.Output();
+  EXPECT_TRUE(std::regex_match(saved[0].filename().string(), std::regex("test-[0-9]+\\.xml"))) << saved[0];
+  std::ifstream in(saved[0]);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("<Gesture Name = \"test\">"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("<Point"), std::string::npos) << text.str() << lab.Output();
+
+  lab.Signal(SIGTERM);
+  EXPECT_EQ(lab.Wait(20s), 0) << lab.Output();
+}
+
+}  // namespace
