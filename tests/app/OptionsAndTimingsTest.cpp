@@ -26,6 +26,15 @@ TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
       {{"--screenshot", "a.png", "--headless"}, "--screenshot needs the window"},
       {{"--bench-frames", "3", "--headless"}, "--bench-frames needs the window"},
       {{"--screenshot", "a.png", "--bench-frames", "3"}, "do not go together"},
+      {{"--gesture-lab", "--data-dir", "d"}, nullptr},
+      {{"--record", "fire", "--level", "3"}, nullptr},
+      {{"--gesture-lab", "--headless"}, "--gesture-lab needs the window"},
+      {{"--record", "fire", "--autoplay"}, "--record needs the window"},
+      {{"--gesture-lab", "--scene", "Main"}, "opens its own scene"},
+      {{"--gesture-lab", "--record", "fire"}, "do not go together"},
+      {{"--record"}, "--record needs"},
+      {{"--record", "../fire"}, "--record takes a template name"},
+      {{"--record", ""}, "--record takes a template name"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -47,7 +56,8 @@ TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
   const auto defaults = app::ParseOptions({}, error);
   EXPECT_EQ(defaults->width, 540);
   EXPECT_EQ(defaults->height, 960);
-  for (const char* option : {"--fullscreen", "--size", "--screenshot", "--bench-frames", "--frames", "--headless"})
+  for (const char* option : {"--fullscreen", "--size", "--screenshot", "--bench-frames", "--frames", "--headless",
+                             "--gesture-lab", "--record"})
     EXPECT_NE(app::UsageText().find(option), std::string::npos) << option;
 }
 
