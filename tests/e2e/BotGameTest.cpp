@@ -148,7 +148,7 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
       {{"--level", "-1"}, "--level takes a whole number"},
       {{"--runs", "0"}, "--runs takes a whole number"},
       {{"--runs"}, "--runs needs"},
-      {{"--autoplay", "--screenshot", "a.png"}, "run headless"},
+      {{"--autoplay", "--headless", "--screenshot", "a.png"}, "needs the window"},
   };
   for (const auto& [args, message] : bad) {
     std::string error;
