@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/shared/Tags.h"
 #include "game/ui/Utility.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -124,6 +125,7 @@ void BaseAi::OnElementTouched(BaseElement& element) {
     else
       ReportMissing("an active player to be pushed away from; the element's place stands in");
   }
+  InGameAudioControl::Cue("hit");
   TakeHit(damage, type, engine::Math::Normalized(mTransform->GetPosition() - source));
   // The boulder breaks on the enemy whatever the enemy made of the hit.
   if (type == eElementType::EARTH)
@@ -159,6 +161,7 @@ void BaseAi::OnDie(eElementType) {
   if (IsDead) return;
   IsDead = true;
   GetRuntime().GetLog().Write("enemy died: " + GetGameObject().GetName());
+  InGameAudioControl::Cue("death");
   HapticRequest();
   for (auto& renderer : mRenderers)
     if (renderer)

@@ -20,6 +20,7 @@
 #include "game/ui/MenuGame.h"
 #include "game/ui/MenuGlobals.h"
 #include "game/ui/RewardManager.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void GameStateManager::GameOver(bool isWin, bool vibrationEnabled) {
   // The end screen reads the saved level before a win raises it: it speaks of the level just played.
   MenuEnd::instance->Activate(isWin);
   const int played = MainLevelManager::instance->ActiveLevelUncroppedIndex;
+  InGameAudioControl::Cue(isWin ? "win" : "lose");
   if (isWin) {
     CommonSaves::instance->SetCurrentLevel(CommonSaves::instance->GetCurrentLevel() + 1);
     TamberSdkIntegration::instance->OnLevelCompleted(played);

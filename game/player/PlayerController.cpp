@@ -15,6 +15,7 @@
 #include "game/ui/MenuGame.h"
 #include "game/ui/RewardManager.h"
 #include "game/ui/Utility.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -131,7 +132,11 @@ engine::Routine PlayerController::IBend(std::vector<engine::Vector2> points) {
     // Without a casting point the element leaves from the player itself.
     engine::Transform& from = ElementsCreatePos ? *ElementsCreatePos : *mTransform;
     FactoryElement::instance->Bend(type, from.GetPosition(), from.Forward(), &from, eOwner::PLAYER);
-    GetRuntime().GetLog().Write("cast: " + std::string(engine::EnumNames<eElementType>::values[static_cast<int>(type)]));
+    const std::string element(engine::EnumNames<eElementType>::values[static_cast<int>(type)]);
+    GetRuntime().GetLog().Write("cast: " + element);
+    std::string cue = "cast_";
+    for (char c : element) cue += static_cast<char>(c - 'A' + 'a');
+    InGameAudioControl::Cue(cue);
     SetMagic(true);
     co_await engine::WaitForSeconds(1);
     SetMagic(false);

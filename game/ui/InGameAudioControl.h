@@ -2,6 +2,8 @@
 // Leans on the engine's audio sources and CommonSaves.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -31,6 +33,12 @@ class InGameAudioControl : public engine::Component {
   // Plays `clip` once at half volume on the first idle source; dropped when all are busy, the
   // sound switch is off or the first source is disabled.
   void PlayAudio(const engine::AudioClip& clip);
+
+  // The sound of a moment of play ("cast_fire", "hit", "death", "win", "lose", "button") on the
+  // scene's pool; nothing in a scene without one.
+  static void Cue(std::string clip) {
+    if (instance) instance->PlayAudio(engine::AudioClip{std::move(clip)});
+  }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void LevelItem::Initialize(int index) {
 }
 
 void LevelItem::OnClick() {
+  InGameAudioControl::Cue("button");
   CommonSaves::instance->SetCurrentLevel(Index);
   GameStateManager::instance->ReloadScene();
 }

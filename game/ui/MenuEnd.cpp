@@ -8,6 +8,7 @@
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/RewardManager.h"
 #include "game/ui/ScreenParts.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -94,7 +95,13 @@ engine::Routine MenuEnd::IEndAnim(bool isWin, float newProgress) {
   co_await engine::NextFrame();
 }
 
-void MenuEnd::OnClick_Home() { GameStateManager::instance->Reset(); }
-void MenuEnd::OnClick_Contunie() { GameStateManager::instance->Reset(); }
+void MenuEnd::OnClick_Home() {
+  InGameAudioControl::Cue("button");
+  GameStateManager::instance->Reset();
+}
+void MenuEnd::OnClick_Contunie() {
+  InGameAudioControl::Cue("button");
+  GameStateManager::instance->Reset();
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/ui/ScreenParts.h"
 #include "game/ui/UIGuildItem.h"
 #include "game/ui/UIProgressBar.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -115,13 +116,23 @@ void MenuGame::SetOffsetOffProgress(float value) {
 }
 
 void MenuGame::OnClick_Start() {
+  InGameAudioControl::Cue("button");
   SetShown(ObjMain, false);
   SetShown(ObjGame, true);
   GameStateManager::instance->StartGame(CommonSaves::instance->GetCurrentLevel());
 }
 
-void MenuGame::OnClick_Settings() { MainSceneMenuTransition::instance->Activate(2); }
-void MenuGame::OnClick_Levels() { MainSceneMenuTransition::instance->Activate(3); }
-void MenuGame::OnClick_Restart() { GameStateManager::instance->Restart(); }
+void MenuGame::OnClick_Settings() {
+  InGameAudioControl::Cue("button");
+  MainSceneMenuTransition::instance->Activate(2);
+}
+void MenuGame::OnClick_Levels() {
+  InGameAudioControl::Cue("button");
+  MainSceneMenuTransition::instance->Activate(3);
+}
+void MenuGame::OnClick_Restart() {
+  InGameAudioControl::Cue("button");
+  GameStateManager::instance->Restart();
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/ScreenParts.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void MenuLevels::Start() {
     if (Items[i]) Items[i]->Initialize(static_cast<int>(i));
 }
 
-void MenuLevels::OnClick_Back() { MainSceneMenuTransition::instance->Activate(0); }
+void MenuLevels::OnClick_Back() {
+  InGameAudioControl::Cue("button");
+  MainSceneMenuTransition::instance->Activate(0);
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/ScreenParts.h"
 #include "game/ui/Utility.h"
+#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -60,6 +61,9 @@ void MenuSettings::OnClick_ChangeVibrationState() {
 
 void MenuSettings::OnClick_SetSentivity() { OnClick_ChangeVibrationState(); }
 
-void MenuSettings::OnClick_Back() { MainSceneMenuTransition::instance->Activate(0); }
+void MenuSettings::OnClick_Back() {
+  InGameAudioControl::Cue("button");
+  MainSceneMenuTransition::instance->Activate(0);
+}
 
 }  // namespace game
