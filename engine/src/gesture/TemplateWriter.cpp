@@ -65,6 +65,11 @@ std::string WriteTemplate(std::span<const Point> points, std::string_view name) 
 bool WriteTemplateFile(const std::filesystem::path& file, std::span<const Point> points, std::string_view name,
                        std::string& error) {
   const std::string text = WriteTemplate(points, name);
+  // A fresh install has no data folder yet; the first saved template makes it.
+  if (file.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+  }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = file.string() + ": cannot create the template file (" + std::strerror(errno) + ")";

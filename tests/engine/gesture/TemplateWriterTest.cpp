@@ -84,8 +84,12 @@ TEST(TemplateWriter, FileIsCreatedOrOverwrittenAndFailuresAreReported) {
   bytes << in.rdbuf();
   EXPECT_EQ(bytes.str(), WriteTemplate(points, "air"));
 
-  EXPECT_FALSE(WriteTemplateFile(dir / "no-such-folder" / "x.xml", points, "air", error));
-  EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+  // A missing folder is made (a fresh install's data folder); one that cannot be is reported.
+  EXPECT_TRUE(WriteTemplateFile(dir / "new-folder" / "x.xml", points, "air", error)) << error;
+  EXPECT_TRUE(std::filesystem::exists(dir / "new-folder" / "x.xml"));
+  std::ofstream(dir / "a-file") << "not a folder";
+  EXPECT_FALSE(WriteTemplateFile(dir / "a-file" / "x.xml", points, "air", error));
+  EXPECT_NE(error.find("a-file"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }
 
