@@ -107,7 +107,7 @@ HandPose PoseHand(std::string_view state, float t, float side) {
     // Raised and pushed out towards the target, palms forward, with a little throb: at rest the
     // hands are below the view, casting brings them up into its lower corners.
     const float push = Smooth(0.0f, 0.25f, t);
-    h.offset = glm::vec3(-side * 0.03f, 0.1f, 0.18f + 0.02f * wave) * push;
+    h.offset = glm::vec3(-side * 0.03f, 0.08f, 0.18f + 0.02f * wave) * push;
     h.tilt = 40.0f * push;
   } else {
     h.offset.y = 0.012f * wave;
