@@ -39,14 +39,13 @@ void Deliver(Scene& scene, GameObject& o, const char* hook, F&& call) {
 }
 
 // Sibling indices from the scene root down: comparing them gives hierarchy order.
-std::vector<std::size_t> HierarchyPath(const Scene& scene, const Transform& t) {
-  std::vector<std::size_t> path;
+void HierarchyPath(const Scene& scene, const Transform& t, std::vector<std::size_t>& path) {
+  path.clear();
   const Transform* at = &t;
   for (; at->GetParent(); at = at->GetParent()) path.push_back(at->GetSiblingIndex());
   const auto& roots = scene.GetRootObjects();
   path.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &at->GetGameObject()) - roots.begin()));
   std::reverse(path.begin(), path.end());
-  return path;
 }
 
 void CollectBelow(const Canvas& canvas, const Transform& t, std::vector<UiDrawItem>& out) {
@@ -87,24 +86,21 @@ void UiSystem::Layout() {
   }
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() {
-  struct Keyed {
-    Canvas* canvas;
-    std::vector<std::size_t> path;
-  };
-  std::vector<Keyed> keyed;
+const std::vector<Canvas*>& UiSystem::SortedCanvases() {
+  mSorted.clear();
   for (const auto& r : mCanvases)
-    if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && !c->IsNested())
-      keyed.push_back({c, HierarchyPath(mScene, c->GetTransform())});
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.canvas->GetSortingOrder() != b.canvas->GetSortingOrder())
-      return a.canvas->GetSortingOrder() < b.canvas->GetSortingOrder();
-    return a.path < b.path;
-  });
-  std::vector<Canvas*> out;
-  out.reserve(keyed.size());
-  for (auto& k : keyed) out.push_back(k.canvas);
-  return out;
+    if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && !c->IsNested()) mSorted.push_back(c);
+  auto before = [this](Canvas* a, Canvas* b) {
+    if (a->GetSortingOrder() != b->GetSortingOrder()) return a->GetSortingOrder() < b->GetSortingOrder();
+    HierarchyPath(mScene, a->GetTransform(), mPathA);
+    HierarchyPath(mScene, b->GetTransform(), mPathB);
+    return mPathA < mPathB;
+  };
+  // A handful of canvases: an insertion sort keeps equal keys in list order and, with the
+  // reused buffers, draws every frame without touching the heap.
+  for (std::size_t i = 1; i < mSorted.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(mSorted[j], mSorted[j - 1]); --j) std::swap(mSorted[j], mSorted[j - 1]);
+  return mSorted;
 }
 
 void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {

@@ -52,7 +52,7 @@ class UiSystem final : public SceneSystem {
   void MarkLayoutStale() { mLayoutStale = true; }
 
  private:
-  std::vector<Canvas*> SortedCanvases();
+  const std::vector<Canvas*>& SortedCanvases();
   void RoutePointer();
   void Press(const Vector2& position);
   void Release(const Vector2& position);
@@ -62,6 +62,8 @@ class UiSystem final : public SceneSystem {
   std::vector<Ref<Canvas>> mCanvases;
   bool mLayoutStale = false;
   std::vector<UiDrawItem> mScratch;
+  std::vector<Canvas*> mSorted;  // reused by every sort, like the two paths below
+  std::vector<std::size_t> mPathA, mPathB;
   Ref<GameObject> mPressed;
   Vector2 mPressPosition{0};
 };
