@@ -17,10 +17,12 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "XvfbServer.h"
 
 namespace {
 
 using apptest::ChildProcess;
+using apptest::XvfbServer;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -33,30 +35,10 @@ class GestureLabWindowTest : public ::testing::Test {
     Skip() = "built without Dear ImGui, so there is no gesture lab";
     return;
 #endif
-    int fds[2];
-    if (pipe(fds) != 0) {
-      Skip() = "no pipe for Xvfb";
-      return;
-    }
-    Xvfb() = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, Env{},
-        fds[1]);
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-      Xvfb()->Wait(2s);
-      Skip() = "Xvfb cannot be started here: " + (Xvfb()->Output().empty() ? "not found" : Xvfb()->Output());
-      Xvfb().reset();
-      return;
-    }
-    Display() = ":" + number;
+    XvfbServer server = XvfbServer::Start("800x1100x24");
+    Xvfb() = std::move(server.process);
+    Display() = server.display;
+    Skip() = server.skipReason;
   }
   static void TearDownTestSuite() { Xvfb().reset(); }
 

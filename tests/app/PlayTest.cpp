@@ -17,11 +17,13 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "XvfbServer.h"
 #include "desktop/Screenshot.h"
 
 namespace {
 
 using apptest::ChildProcess;
+using apptest::XvfbServer;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using Env = std::vector<std::pair<std::string, std::string>>;
@@ -76,25 +78,10 @@ std::optional<Grab> GrabWindow(const std::string& display, unsigned long window)
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    int fds[2];
-    if (pipe(fds) != 0) GTEST_SKIP() << "no pipe for Xvfb";
-    xvfb = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x1280x24", "-nolisten", "tcp"}, Env{},
-        fds[1]);
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-      xvfb->Wait(2s);
-      GTEST_SKIP() << "Xvfb cannot be started here: " << (xvfb->Output().empty() ? "not found" : xvfb->Output());
-    }
-    display = ":" + number;
+    XvfbServer server = XvfbServer::Start("1024x1280x24");
+    if (!server.skipReason.empty()) GTEST_SKIP() << server.skipReason;
+    xvfb = std::move(server.process);
+    display = server.display;
     dir = fs::temp_directory_path() / ("sigil-play-test-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);

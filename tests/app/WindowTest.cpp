@@ -18,10 +18,12 @@
 #include <stb_image.h>
 
 #include "ChildProcess.h"
+#include "XvfbServer.h"
 
 namespace {
 
 using apptest::ChildProcess;
+using apptest::XvfbServer;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -55,30 +57,10 @@ std::optional<Picture> LoadPng(const fs::path& file) {
 class WindowTest : public ::testing::Test {
  public:
   static void SetUpTestSuite() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-      SkipReason() = "no pipe for Xvfb";
-      return;
-    }
-    Xvfb() = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x1280x24", "-nolisten", "tcp"}, Env{},
-        fds[1]);
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-      Xvfb()->Wait(2s);
-      SkipReason() = "Xvfb cannot be started here: " + (Xvfb()->Output().empty() ? "not found" : Xvfb()->Output());
-      Xvfb().reset();
-      return;
-    }
-    Display() = ":" + number;
+    XvfbServer server = XvfbServer::Start("1024x1280x24");
+    Xvfb() = std::move(server.process);
+    Display() = server.display;
+    SkipReason() = server.skipReason;
   }
   static void TearDownTestSuite() { Xvfb().reset(); }
 
