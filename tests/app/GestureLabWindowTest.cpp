@@ -3,7 +3,6 @@
 // the next drawing as a template file in the data folder.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 // button's bound method, and the fall-back to headless where there is no display.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
