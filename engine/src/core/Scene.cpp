@@ -66,36 +66,31 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   return *o;
 }
 
-GameObject& Scene::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+GameObject& Scene::BuildTemplate(const Prefab& prefab) {
   if (!prefab.IsValid()) throw MissingObjectError("Instantiate with an empty object template");
   BeginLoading();
-  GameObject* root = nullptr;
   try {
-    root = &SceneLoader::BuildPrefab(*this, *prefab.Asset(), nullptr);
+    return SceneLoader::BuildPrefab(*this, *prefab.Asset(), nullptr);
   } catch (...) {
     --mLoading;
     throw;
   }
-  root->GetTransform().SetPositionAndRotation(position, rotation);
-  if (parent) root->GetTransform().SetParent(parent, true);
-  EndLoading({root});
-  return *root;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+  GameObject& root = BuildTemplate(prefab);
+  root.GetTransform().SetPositionAndRotation(position, rotation);
+  if (parent) root.GetTransform().SetParent(parent, true);
+  EndLoading({&root});
+  return root;
 }
 
 GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
-  if (!prefab.IsValid()) throw MissingObjectError("Instantiate with an empty object template");
-  BeginLoading();
-  GameObject* root = nullptr;
-  try {
-    root = &SceneLoader::BuildPrefab(*this, *prefab.Asset(), nullptr);
-  } catch (...) {
-    --mLoading;
-    throw;
-  }
-  if (parent) root->GetTransform().SetParent(parent, false);
-  EndLoading({root});
-  return *root;
+  GameObject& root = BuildTemplate(prefab);
+  if (parent) root.GetTransform().SetParent(parent, false);
+  EndLoading({&root});
+  return root;
 }
 
 void Scene::EndLoading(const std::vector<GameObject*>& created) {

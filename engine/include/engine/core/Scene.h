@@ -99,6 +99,8 @@ class Scene {
   friend class Transform;
   friend class Component;
 
+  // Builds a template's hierarchy with hooks held back; the caller places it and ends loading.
+  GameObject& BuildTemplate(const Prefab& prefab);
   void Register(Component& c);
   void Unregister(Component& c);
   void QueueStart(Component& c);
