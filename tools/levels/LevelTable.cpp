@@ -6,26 +6,13 @@
 #include <sstream>
 
 #include "KindCatalogue.h"
+#include "engine/core/JsonKind.h"
 
 namespace levels {
 
 namespace {
 
 using nlohmann::json;
-
-const char* KindOf(const json& j) {
-  switch (j.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a text";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    default: return "something else";
-  }
-}
 
 class Reader {
  public:
@@ -35,7 +22,7 @@ class Reader {
     throw TableError(mFile + ": " + place + ": " + what);
   }
   void Expect(bool ok, const json& got, const std::string& place, const std::string& what) const {
-    if (!ok) Fail(place, "expected " + what + ", found " + KindOf(got));
+    if (!ok) Fail(place, "expected " + what + ", found " + engine::JsonKind(got));
   }
   // Refuses keys the table does not know: a typo must not pass as a default.
   void OnlyKeys(const json& o, const std::string& place, std::initializer_list<const char*> keys) const {

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -31,20 +32,6 @@ std::string Demangle(const char* name) {
   std::free(d);
   if (auto p = out.rfind("::"); p != std::string::npos) out = out.substr(p + 2);
   return out;
-}
-
-const char* KindOf(const json& j) {
-  switch (j.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a text";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    default: return "something else";
-  }
 }
 
 // A complaint that already names its file and place.
@@ -227,7 +214,7 @@ class JsonFieldReader final : public FieldVisitor {
     return mWhere + "." + std::string(name);
   }
   [[noreturn]] void Expected(std::string_view name, const std::string& what, const json& got) const {
-    mScope.Fail(Path(name), "expected " + what + ", found " + KindOf(got));
+    mScope.Fail(Path(name), "expected " + what + ", found " + engine::JsonKind(got));
   }
   int ReadInt(std::string_view name, const json& j) const {
     if (j.is_number_integer() || j.is_number_unsigned()) {
@@ -254,7 +241,7 @@ class JsonFieldReader final : public FieldVisitor {
       Expected(name, "a list of " + std::to_string(n) + " numbers", *j);
     for (int i = 0; i < n; ++i) {
       const json& e = (*j)[static_cast<std::size_t>(i)];
-      if (!e.is_number()) mScope.Fail(Path(name) + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + KindOf(e));
+      if (!e.is_number()) mScope.Fail(Path(name) + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + engine::JsonKind(e));
       out[i] = ReadFloat(name, e);
     }
   }
@@ -277,7 +264,7 @@ class Builder {
   explicit Builder(BuildScope& scope) : mScope(scope) {}
 
   GameObject& BuildObject(const json& j, Transform* parent, const std::string& where) {
-    if (!j.is_object()) mScope.Fail(where, std::string("expected an object, found ") + KindOf(j));
+    if (!j.is_object()) mScope.Fail(where, std::string("expected an object, found ") + engine::JsonKind(j));
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!kObjectKeys.count(it.key())) mScope.Fail(where + "." + it.key(), "no such key of an object");
     if (j.contains("prefab")) return BuildInstance(j, parent, where);
@@ -310,17 +297,17 @@ class Builder {
   std::string ReadString(const json& j, const char* key, const std::string& where, const char* fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_string()) mScope.Fail(where + "." + key, std::string("expected a text, found ") + KindOf(*it));
+    if (!it->is_string()) mScope.Fail(where + "." + key, std::string("expected a text, found ") + engine::JsonKind(*it));
     return it->get<std::string>();
   }
 
   Vector3 ReadVec3(const json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 3) mScope.Fail(where, std::string("expected a list of 3 numbers, found ") + KindOf(j));
+    if (!j.is_array() || j.size() != 3) mScope.Fail(where, std::string("expected a list of 3 numbers, found ") + engine::JsonKind(j));
     Vector3 v;
     for (int i = 0; i < 3; ++i) {
       const json& e = j[static_cast<std::size_t>(i)];
       if (!e.is_number() || !std::isfinite(e.get<double>()))
-        mScope.Fail(where + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + KindOf(e));
+        mScope.Fail(where + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + engine::JsonKind(e));
       v[i] = e.get<float>();
     }
     return v;
@@ -351,7 +338,7 @@ class Builder {
     if (auto it = j.find("rotation"); it != j.end()) t.SetLocalRotation(Math::Euler(ReadVec3(*it, here + ".rotation")));
     if (auto it = j.find("scale"); it != j.end()) t.SetLocalScale(ReadVec3(*it, here + ".scale"));
     if (auto it = j.find("active"); it != j.end()) {
-      if (!it->is_boolean()) mScope.Fail(here + ".active", std::string("expected true or false, found ") + KindOf(*it));
+      if (!it->is_boolean()) mScope.Fail(here + ".active", std::string("expected true or false, found ") + engine::JsonKind(*it));
       o.SetActive(it->get<bool>());
     }
   }
@@ -359,13 +346,13 @@ class Builder {
   void BuildChildren(GameObject& o, const json& j, const std::string& here) {
     auto it = j.find("children");
     if (it == j.end()) return;
-    if (!it->is_array()) mScope.Fail(here + ".children", std::string("expected a list, found ") + KindOf(*it));
+    if (!it->is_array()) mScope.Fail(here + ".children", std::string("expected a list, found ") + engine::JsonKind(*it));
     for (std::size_t i = 0; i < it->size(); ++i)
       BuildObject((*it)[i], &o.GetTransform(), here + ".children[" + std::to_string(i) + "]");
   }
 
   void BuildComponent(GameObject& o, const json& c, const std::string& where) {
-    if (!c.is_object()) mScope.Fail(where, std::string("expected an object, found ") + KindOf(c));
+    if (!c.is_object()) mScope.Fail(where, std::string("expected an object, found ") + engine::JsonKind(c));
     auto t = c.find("type");
     if (t == c.end() || !t->is_string()) mScope.Fail(where + ".type", "expected the name of a component class");
     std::string type = t->get<std::string>();
@@ -494,7 +481,7 @@ std::vector<GameObject*> LoadInto(Scene& scene, std::string_view jsonText, const
     throw LoadError(fileName + ": not valid JSON");
   }
   BuildScope scope{scene, scene.GetRuntime(), fileName, {}, {}};
-  if (!doc.is_object()) scope.Fail("(top)", std::string("expected an object, found ") + KindOf(doc));
+  if (!doc.is_object()) scope.Fail("(top)", std::string("expected an object, found ") + engine::JsonKind(doc));
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "settings" && it.key() != "objects") scope.Fail(it.key(), "no such key of a scene file");
 
@@ -526,7 +513,7 @@ std::vector<GameObject*> LoadInto(Scene& scene, std::string_view jsonText, const
   std::vector<GameObject*> roots;
   try {
     if (auto o = doc.find("objects"); o != doc.end()) {
-      if (!o->is_array()) scope.Fail("objects", std::string("expected a list, found ") + KindOf(*o));
+      if (!o->is_array()) scope.Fail("objects", std::string("expected a list, found ") + engine::JsonKind(*o));
       for (std::size_t i = 0; i < o->size(); ++i)
         roots.push_back(&b.BuildObject((*o)[i], nullptr, "objects[" + std::to_string(i) + "]"));
     }
