@@ -47,15 +47,15 @@ void AudioSource::SetLoop(bool loop) {
 void AudioSource::Play() {
   if (!IsActiveAndEnabled() || !mClip.IsSet()) return;
   std::erase_if(mVoices, [](const AudioVoice& voice) { return !voice.oneShot; });
-  Start(mClip, 1.0f, false);
+  StartVoice(mClip, 1.0f, false);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
   if (!IsActiveAndEnabled() || !clip.IsSet()) return;
-  Start(clip, std::max(0.0f, volumeScale), true);
+  StartVoice(clip, std::max(0.0f, volumeScale), true);
 }
 
-void AudioSource::Start(const AudioClip& clip, float volumeScale, bool oneShot) {
+void AudioSource::StartVoice(const AudioClip& clip, float volumeScale, bool oneShot) {
   AudioSystem& system = GetScene().GetSystem<AudioSystem>();
   AudioVoice voice;
   voice.clip = clip;

@@ -60,7 +60,7 @@ class AudioSource final : public Component {
   void Advance(float seconds);
 
  private:
-  void Start(const AudioClip& clip, float volumeScale, bool oneShot);
+  void StartVoice(const AudioClip& clip, float volumeScale, bool oneShot);
 
   AudioClip mClip;
   float mVolume = 1.0f;
