@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and tests need. Quiet and quick when all are there.
+# `setup.sh web` adds what the browser build and its test need.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,14 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
 )
+for group in "$@"; do
+  case "$group" in
+    # Emscripten, the acorn modules its optimiser loads, dpkg-source for the libraries' Debian
+    # sources, and the browser the web test drives.
+    web) PACKAGES+=(emscripten node-acorn dpkg-dev chromium) ;;
+    *) echo "setup: unknown group '$group' (known: web)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
