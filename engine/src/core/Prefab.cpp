@@ -31,6 +31,8 @@ Prefab PrefabLibrary::Get(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/')
     throw LoadError("object template name \"" + std::string(name) + "\" is not a template name");
   std::filesystem::path file = mFolder / (std::string(name) + ".json");
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not an object template");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LoadError(file.string() + ": no such object template");
   std::stringstream ss;

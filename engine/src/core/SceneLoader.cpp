@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -24,6 +25,23 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+
+// Real scenes nest a handful of levels; far deeper files would exhaust the stack while built.
+constexpr int kMaxDepth = 256;
+
+// A float field's value: a number a float can hold, or nothing.
+std::optional<float> FiniteFloat(const json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > 3.4e38) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+std::string Joined(std::span<const std::string_view> names) {
+  std::string all;
+  for (auto n : names) all += (all.empty() ? "" : ", ") + std::string(n);
+  return all;
+}
 
 std::string Demangle(const char* name) {
   int status = 0;
@@ -131,11 +149,13 @@ class JsonFieldReader final : public FieldVisitor {
           v = static_cast<int>(i);
           return;
         }
-      std::string all;
-      for (auto n : names) all += (all.empty() ? "" : ", ") + std::string(n);
-      mScope.Fail(Path(name), "\"" + s + "\" is not one of " + all);
+      mScope.Fail(Path(name), "\"" + s + "\" is not one of " + Joined(names));
     }
-    v = ReadInt(name, *j);
+    const int n = ReadInt(name, *j);
+    if (!names.empty() && (n < 0 || n >= static_cast<int>(names.size())))
+      mScope.Fail(Path(name), "expected one of " + Joined(names) + " or 0 to " + std::to_string(names.size() - 1) +
+                                  ", found " + std::to_string(n));
+    v = n;
   }
   void ObjectRef(std::string_view name, RefSlot& slot) override {
     const json* j = Take(name);
@@ -230,9 +250,9 @@ class JsonFieldReader final : public FieldVisitor {
   }
   float ReadFloat(std::string_view name, const json& j) const {
     if (!j.is_number()) Expected(name, "a number", j);
-    double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 3.4e38) Expected(name, "a finite number", j);
-    return static_cast<float>(d);
+    const std::optional<float> f = FiniteFloat(j);
+    if (!f) Expected(name, "a finite number", j);
+    return *f;
   }
   void ReadVec(std::string_view name, float* out, int n) {
     const json* j = Take(name);
@@ -265,6 +285,13 @@ class Builder {
 
   GameObject& BuildObject(const json& j, Transform* parent, const std::string& where) {
     if (!j.is_object()) mScope.Fail(where, std::string("expected an object, found ") + engine::JsonKind(j));
+    if (mDepth == 0) mTop = where;
+    if (mDepth >= kMaxDepth) mScope.Fail(mTop, "children nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    ++mDepth;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{mDepth};
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!kObjectKeys.count(it.key())) mScope.Fail(where + "." + it.key(), "no such key of an object");
     if (j.contains("prefab")) return BuildInstance(j, parent, where);
@@ -306,9 +333,12 @@ class Builder {
     Vector3 v;
     for (int i = 0; i < 3; ++i) {
       const json& e = j[static_cast<std::size_t>(i)];
-      if (!e.is_number() || !std::isfinite(e.get<double>()))
-        mScope.Fail(where + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + engine::JsonKind(e));
-      v[i] = e.get<float>();
+      const std::optional<float> f = FiniteFloat(e);
+      if (!f)
+        mScope.Fail(where + "[" + std::to_string(i) + "]",
+                    std::string(e.is_number() ? "expected a finite number" : "expected a number") + ", found " +
+                        engine::JsonKind(e));
+      v[i] = *f;
     }
     return v;
   }
@@ -327,7 +357,7 @@ class Builder {
         int layer = mScope.runtime.Layers().NameToLayer(it->get<std::string>());
         if (layer < 0) mScope.Fail(here + ".layer", "no layer named \"" + it->get<std::string>() + "\"");
         o.SetLayer(layer);
-      } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < LayerTable::kMaxLayers) {
+      } else if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < LayerTable::kMaxLayers) {
         o.SetLayer(it->get<int>());
       } else {
         mScope.Fail(here + ".layer", "expected a layer name");
@@ -426,6 +456,8 @@ class Builder {
 
   BuildScope& mScope;
   std::vector<GameObject*> mCreated;
+  int mDepth = 0;
+  std::string mTop;  // the outermost object of the nesting being built, for the message
 };
 
 void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& built) {
@@ -440,6 +472,13 @@ void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& built) {
 namespace SceneLoader {
 
 GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* parent) {
+  // Met again while its own instance is built: the template holds itself, and would forever.
+  if (prefab.building) throw LoadError("the template holds an instance of itself");
+  prefab.building = true;
+  struct Done {
+    const PrefabAsset& prefab;
+    ~Done() { prefab.building = false; }
+  } done{prefab};
   BuildScope scope{scene, scene.GetRuntime(), prefab.file, {}, {}};
   Builder b(scope);
   scene.BeginLoading();
@@ -456,7 +495,7 @@ GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* pare
 }
 
 void Validate(Scene& scene, const PrefabAsset& prefab) {
-  if (prefab.validated) return;
+  if (prefab.validated || prefab.building) return;  // being built right now: that build reports
   prefab.validated = true;  // set first: a template that holds itself must not recurse forever
   try {
     scene.BeginLoading();

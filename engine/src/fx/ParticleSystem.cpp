@@ -2,11 +2,18 @@
 // step at the object's world pose.
 #include "engine/fx/ParticleSystem.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/EffectsSystem.h"
 
 namespace engine {
+
+namespace {
+constexpr int kMaxParticles = 100000;
+}  // namespace
 
 void ParticleSystem::Fields(FieldVisitor& v) {
   // Start from the live settings, so a run-time rate change is what a writer sees.
@@ -25,6 +32,10 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v("coneAngle", s.coneAngle);
   v("radius", s.radius);
   v("maxParticles", s.maxParticles);
+  // The pool is reserved whole at load: a typo of a few digits must not ask for gigabytes.
+  if (s.maxParticles < 0 || s.maxParticles > kMaxParticles)
+    throw LoadError("maxParticles: expected 0 to " + std::to_string(kMaxParticles) + ", found " +
+                    std::to_string(s.maxParticles));
   v("playOnAwake", mPlayOnAwake);
   mEmitter.SetSettings(s);
 }

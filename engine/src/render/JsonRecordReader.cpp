@@ -97,7 +97,14 @@ void JsonRecordReader::Enum(std::string_view name, int& v, std::span<const std::
     Fail(name, "\"" + s + "\" is not one of " + all);
   }
   if (!j->is_number_integer()) Fail(name, "expected the name of a value");
-  v = j->get<int>();
+  const long long n = j->get<long long>();
+  if (!names.empty() && (n < 0 || n >= static_cast<long long>(names.size()))) {
+    std::string all;
+    for (auto k : names) all += (all.empty() ? "" : ", ") + std::string(k);
+    Fail(name, "expected one of " + all + " or 0 to " + std::to_string(names.size() - 1) + ", found " + std::to_string(n));
+  }
+  if (n < INT32_MIN || n > INT32_MAX) Fail(name, "expected a 32-bit integer");
+  v = static_cast<int>(n);
 }
 
 void JsonRecordReader::ObjectRef(std::string_view name, RefSlot&) {

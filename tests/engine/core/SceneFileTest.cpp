@@ -1,4 +1,9 @@
 // Scene and template files: fields, references, template instances and clear errors.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "CoreFixture.h"
 
 using namespace coretest;
@@ -57,6 +62,14 @@ class Holder : public Component {
   }
   void Awake() override { ++awakeCount; }
 };
+
+// A scene whose one object holds `depth` levels of children.
+std::string Nested(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
 
 class SceneFileTest : public CoreTest {
  protected:
@@ -136,8 +149,18 @@ TEST_F(SceneFileTest, TemplateInstancesInAScenePlaceAndOverride) {
 
 TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   Scene* before = rt.GetScene();
+  rt.Prefabs().Add("Selfish", R"({"name": "Selfish", "children": [{"prefab": "Selfish"}]})");
+  rt.Prefabs().Add("Ping", R"({"name": "Ping", "children": [{"prefab": "Pong"}]})");
+  rt.Prefabs().Add("Pong", R"({"name": "Pong", "children": [{"prefab": "Ping"}]})");
+  rt.Prefabs().Add("Untyped", R"({"components": [{}]})");
+  rt.Prefabs().Add("Spawner", R"({"name": "Spawner", "components": [{"type": "Holder", "PrfThing": "Spawner"}]})");
+  // Templates that only a folder can hold: one that is not JSON, one that is a folder.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sigil-scenefile-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "Folder.json");
+  std::ofstream(folder / "Broken.json") << "{\"name\": ";
+  rt.Prefabs().SetFolder(folder);
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   const Case cases[] = {
@@ -154,12 +177,64 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"objects": [{"position": [1, 2]}]})", ".position: expected a list of 3 numbers"},
       {R"({"settings": {"sound": {}}})", "settings.sound: no such settings section"},
       {R"({"objects": [{"prefab": "Thing", "set": {"Nope:Holder": {}}}]})", "the template has no child at \"Nope\""},
+      {"", "test.json: not valid JSON"},
+      {R"({"objects": [{"name": "A", "compo)", "test.json: not valid JSON"},
+      {"{\"objects\": [{\"name\": \"\xff\xfe\"}]}", "ill-formed UTF-8"},
+      {"[]", "test.json: (top): expected an object, found a list"},
+      {R"({"objects": {}})", "objects: expected a list, found an object"},
+      {R"({"objects": [null]})", "objects[0]: expected an object, found null"},
+      {R"({"objects": [{"name": 5}]})", "objects[0].name: expected a text, found an integer"},
+      {R"({"objects": [{"nmae": "A"}]})", "objects[0].nmae: no such key of an object"},
+      {R"({"objects": [{"active": "yes"}]})", ".active: expected true or false, found a text"},
+      {R"({"objects": [{"children": {}}]})", ".children: expected a list, found an object"},
+      {R"({"objects": [{"components": [{"Health": 1}]}]})", ".components[0].type: expected the name of a component class"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Label": 5}]}]})", "(Holder).Label: expected a text, found an integer"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Health": null}]}]})", "(Holder).Health: expected a number, found null"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Health": 1e300}]}]})", "(Holder).Health: expected a finite number"},
+      {R"({"objects": [{"components": [{"type": "Holder", "HasShield": 1}]}]})", "(Holder).HasShield: expected true or false, found an integer"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Offset": {"x": 1}}]}]})", "(Holder).Offset: expected a list of 3 numbers, found an object"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Offset": [1, "2", 3]}]}]})", "(Holder).Offset[1]: expected a number, found a text"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Kind": 7}]}]})", "(Holder).Kind: expected one of ALPHA, BETA, GAMMA or 0 to 2, found 7"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Kind": -1}]}]})", "(Holder).Kind: expected one of ALPHA, BETA, GAMMA or 0 to 2, found -1"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Items": "b"}]}]})", "(Holder).Items: expected a list, found a text"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [[1]]}]}]})", "(Holder).Rewards[0]: expected an object, found a list"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 3000000000}]}]}]})", "Rewards[0].Level: expected a 32-bit integer"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1.5}]}]}]})", "Rewards[0].Level: expected an integer, found a number"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Marker": 3}]}]})", "(Holder).Marker: expected the id of an object in this file, found an integer"},
+      {R"({"objects": [{"id": "x"}, {"components": [{"type": "Holder", "Anchor": "x/Nope"}]}]})", "(Holder).Anchor: object \"x\" has no child at \"Nope\""},
+      {R"({"objects": [{"components": [{"type": "Holder", "PrfThing": ["Thing"]}]}]})", "(Holder).PrfThing: expected the name of an object template, found a list"},
+      {R"({"objects": [{"id": ""}]})", ".id: expected a non-empty text"},
+      {R"({"objects": [{"id": "a/b"}]})", ".id: an id cannot hold '/'"},
+      {R"({"objects": [{"position": [1e300, 0, 0]}]})", ".position[0]: expected a finite number, found a number"},
+      {R"({"objects": [{"scale": [1, 2, null]}]})", ".scale[2]: expected a number, found null"},
+      {R"({"objects": [{"layer": 4294967297}]})", ".layer: expected a layer name"},
+      {R"({"objects": [{"prefab": 3}]})", "objects[0].prefab: expected the name of an object template"},
+      {R"({"objects": [{"prefab": "../x"}]})", "object template name \"../x\" is not a template name"},
+      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Holder": {"Helth": 1}}}]})", ".set.Inner:Holder.Helth: no such field"},
+      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Camera": {}}}]})", ".set.Inner:Camera: no Camera there"},
+      {R"({"objects": [{"prefab": "Selfish"}]})", "objects[0].prefab: object template \"Selfish\": Selfish.json: root \"Selfish\".children[0].prefab: object template \"Selfish\": the template holds an instance of itself"},
+      {R"({"objects": [{"prefab": "Ping"}]})", "object template \"Pong\": Pong.json: root \"Pong\".children[0].prefab: object template \"Ping\": the template holds an instance of itself"},
+      {R"({"objects": [{"prefab": "Broken"}]})", "Broken.json: not valid JSON"},
+      {R"({"objects": [{"prefab": "Folder"}]})", "Folder.json: a folder, not an object template"},
+      {R"({"objects": [{"prefab": "Untyped"}]})", "object template \"Untyped\": Untyped.json: root \"GameObject\".components[0].type"},
+      {R"({"settings": []})", "settings: expected an object"},
+      {R"({"settings": {"layers": "Ground"}})", "settings.layers: expected a list of layer names"},
+      {R"({"scene": {}})", "scene: no such key of a scene file"},
+      {Nested(300), "test.json: objects[0]: children nest deeper than 256 levels"},
+      {Nested(100), ""},
+      {R"({"objects": [{"prefab": "Spawner"}]})", ""},
   };
   for (const Case& c : cases) {
     std::string err = Load(c.text);
+    if (!*c.message) {
+      EXPECT_EQ(err, "") << "fine: a hundred levels of children, a template that names itself in a field";
+      before = rt.GetScene();
+      continue;
+    }
     EXPECT_NE(err.find(c.message), std::string::npos) << "got: " << err << "\nwanted: " << c.message;
     EXPECT_EQ(rt.GetScene(), before) << "a bad file leaves the current scene in place";
   }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -85,5 +85,24 @@ TEST_F(ParticleSystemTest, UnknownShapeNameFailsTheLoad) {
   EXPECT_THROW(Load(R"(, "shape": "Donut")"), LoadError);
 }
 
+TEST_F(ParticleSystemTest, BadFieldsFailTheLoadNamingTheField) {
+  const std::pair<const char*, const char*> rows[] = {
+      {R"(, "maxParticles": 2000000000)", "(ParticleSystem): maxParticles: expected 0 to 100000, found 2000000000"},
+      {R"(, "maxParticles": -5)", "(ParticleSystem): maxParticles: expected 0 to 100000, found -5"},
+      {R"(, "shape": 7)", "(ParticleSystem).shape: expected one of Cone, Sphere or 0 to 1, found 7"},
+      {R"(, "emissionRate": "lots")", "(ParticleSystem).emissionRate: expected a number, found a text"},
+      {R"(, "startColor": [1, 1, 1])", "(ParticleSystem).startColor: expected a list of 4 numbers, found a list"},
+  };
+  for (const auto& [fields, message] : rows) {
+    std::string error = "(loaded)";
+    try {
+      Load(fields);
+    } catch (const LoadError& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find(message), std::string::npos) << "got: " << error << "\nwanted: " << message;
+  }
+}
+
 }  // namespace
 }  // namespace engine

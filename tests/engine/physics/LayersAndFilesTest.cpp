@@ -92,7 +92,7 @@ TEST(PhysicsFiles, BadValuesAreLoadErrorsNamingFileObjectAndField) {
       {R"({"type": "SphereCollider", "radius": -0.5})", "(SphereCollider): radius: must not be negative"},
       {R"({"type": "CapsuleCollider", "height": -2})", "(CapsuleCollider): height: must not be negative"},
       {R"({"type": "CapsuleCollider", "radius": -1})", "(CapsuleCollider): radius: must not be negative"},
-      {R"({"type": "CapsuleCollider", "direction": 7})", "(CapsuleCollider): direction"},
+      {R"({"type": "CapsuleCollider", "direction": 7})", "(CapsuleCollider).direction: expected one of X, Y, Z or 0 to 2, found 7"},
       {R"({"type": "Rigidbody", "mass": 0})", "(Rigidbody): mass: must be greater than 0"},
       {R"({"type": "Rigidbody", "drag": -1})", "(Rigidbody): drag: must not be negative"},
       {R"({"type": "Rigidbody", "constraints": ["FreezeRotationW"]})",

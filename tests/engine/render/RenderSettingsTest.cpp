@@ -83,6 +83,10 @@ TEST_F(RenderSettingsTest, BadSectionsNameTheField) {
       {R"({"fog": {"mode": "Thick"}})", "settings.render.fog.mode: \"Thick\" is not one of Linear"},
       {R"({"fog": {"enabled": "yes"}})", "settings.render.fog.enabled: expected true or false"},
       {R"({"fogg": true})", "settings.render.fogg: no such field"},
+      {R"({"fog": {"mode": 9}})", "settings.render.fog.mode: expected one of Linear"},
+      {R"({"fog": {"startDistance": 1e39}})", "settings.render.fog.startDistance: expected a finite number"},
+      {R"({"ambientLight": null})", "settings.render.ambientLight: expected a list of 4 numbers"},
+      {R"([])", "settings.render: expected an object"},
   };
   for (const Case& c : cases) {
     try {

@@ -25,6 +25,7 @@ struct PrefabAsset {
   std::string file;  // for messages
   std::shared_ptr<const nlohmann::json> root;  // one object description
   mutable bool validated = false;
+  mutable bool building = false;  // while an instance is built: a template met again holds itself
 };
 
 class Prefab {
