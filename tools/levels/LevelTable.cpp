@@ -223,7 +223,7 @@ LevelTable ParseLevelTable(const std::string& text, const std::string& file) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // also a number past the double range
     r.Fail("(top)", std::string("not JSON: ") + e.what());
   }
   r.Expect(doc.is_object(), doc, "(top)", "an object");

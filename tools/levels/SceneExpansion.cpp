@@ -132,7 +132,7 @@ std::string ExpandScene(const LevelTable& table, const std::string& baseText, co
   ojson scene;
   try {
     scene = ojson::parse(baseText);
-  } catch (const ojson::parse_error& e) {
+  } catch (const ojson::exception& e) {  // also a number past the double range
     throw TableError(baseFile + ": (top): not JSON: " + e.what());
   }
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())

@@ -2,8 +2,11 @@
 // its field path instead of misbehaving in play. Leans on nlohmann/json.
 #include "engine/anim/AnimatorController.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -24,9 +27,32 @@ struct LoadError {
 
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// The offending value as written, cut short so a huge array does not swamp the message.
+// Whether a value nests more than `levels` deep, looking no deeper than that.
+bool DeeperThan(const Json& value, int levels) {
+  if (!value.is_structured()) return false;
+  if (levels == 0) return true;
+  for (const Json& child : value)
+    if (DeeperThan(child, levels - 1)) return true;
+  return false;
+}
+
+// The offending value as written, cut short so a huge array does not swamp the message. A
+// deeply nested one shows only its opening: printing it whole would recurse as deep as it goes.
 std::string Shown(const Json& value) {
-  std::string text = value.dump();
+  std::string text;
+  if (DeeperThan(value, 16)) {
+    for (const Json* v = &value; text.size() <= 40 && v->is_structured() && !v->empty();) {
+      if (v->is_array()) {
+        text += '[';
+        v = &v->front();
+      } else {
+        text += "{" + Json(v->begin().key()).dump() + ":";
+        v = &v->begin().value();
+      }
+    }
+  } else {
+    text = value.dump();
+  }
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   return text;
 }
@@ -90,11 +116,18 @@ class AnimatorControllerParser {
 
   static float Number(const Json& v, const std::string& path) {
     if (!v.is_number()) throw LoadError{path, "expected a number, got " + Shown(v)};
-    return v.get<float>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+      throw LoadError{path, "expected a finite number, got " + Shown(v)};
+    return static_cast<float>(d);
   }
 
   static int Integer(const Json& v, const std::string& path) {
     if (!v.is_number_integer()) throw LoadError{path, "expected an integer, got " + Shown(v)};
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                               : v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                     v.get<std::int64_t>() > std::numeric_limits<int>::max())
+      throw LoadError{path, "expected a 32-bit integer, got " + Shown(v)};
     return v.get<int>();
   }
 
@@ -260,8 +293,9 @@ AnimatorControllerLoad AnimatorController::FromText(std::string_view text, const
   Json root;
   try {
     root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
+  } catch (const Json::exception& e) {
+    // Broken text, or a number past the double range (the library's out_of_range, not a parse
+    // error). Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
     std::string what = e.what();
     if (auto close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);

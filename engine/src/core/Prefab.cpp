@@ -44,7 +44,7 @@ Prefab PrefabLibrary::Get(std::string_view name) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number past the double range
     throw LoadError(asset->file + ": not valid JSON (" + e.what() + ")");
   }
   if (!j.is_object()) throw LoadError(asset->file + ": an object template must be one JSON object");

@@ -514,7 +514,7 @@ std::vector<GameObject*> LoadInto(Scene& scene, std::string_view jsonText, const
   if (doc.is_discarded()) {
     try {
       json again = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number past the double range
       throw LoadError(fileName + ": not valid JSON: " + e.what());
     }
     throw LoadError(fileName + ": not valid JSON");
