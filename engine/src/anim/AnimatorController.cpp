@@ -317,6 +317,8 @@ AnimatorControllerLoad AnimatorController::FromText(std::string_view text, const
 
 AnimatorControllerLoad AnimatorController::FromFile(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return {nullptr, name + ": a folder, not a controller file"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {nullptr, name + ": cannot open " + path.string()};
   std::ostringstream text;

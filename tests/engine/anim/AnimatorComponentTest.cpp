@@ -154,7 +154,7 @@ class BadControllerFiles : public AnimatorComponent {
   static RuntimeOptions TempAssets() {
     RuntimeOptions o;
     o.assetsDir = std::filesystem::temp_directory_path() / ("sigil-anim-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(o.assetsDir / "controllers");
+    std::filesystem::create_directories(o.assetsDir / "controllers" / "folder.controller.json");
     std::ofstream(o.assetsDir / "controllers" / "broken.controller.json") << R"({"states": [], "entry": "Idle"})";
     return o;
   }
@@ -170,6 +170,8 @@ TEST_F(BadControllerFiles, FailTheSceneLoadNamingFieldAndFile) {
       {"controllers/missing.controller.json", "missing.controller.json: cannot open"},
       {"controllers/broken.controller.json", "broken.controller.json: states: "},
       {"../outside.controller.json", "not a file under the assets folder"},
+      {"/etc/passwd", "not a file under the assets folder"},
+      {"controllers/folder.controller.json", "folder.controller.json: a folder, not a controller file"},
   };
   for (const Case& c : cases) {
     const std::string text = std::string(R"({"objects": [{"name": "Enemy", "components": [)") +
@@ -190,6 +192,25 @@ TEST_F(BadControllerFiles, FailTheSceneLoadNamingFieldAndFile) {
     ADD_FAILURE() << "preload of a broken file loaded";
   } catch (const LoadError& e) {
     EXPECT_THAT(e.what(), HasSubstr("settings.animation.preload[0]: broken.controller.json: states: "));
+  }
+  const std::pair<const char*, const char*> sections[] = {
+      {R"({"preload": "controllers/broken.controller.json"})", "settings.animation.preload: expected a list of controller file names"},
+      {R"({"preload": [3]})", "settings.animation.preload[0]: expected a controller file name"},
+      {R"({"prelaod": []})", "settings.animation.prelaod: no such field"},
+  };
+  for (const auto& [section, says] : sections) {
+    try {
+      rt.LoadSceneFromText(std::string(R"({"settings": {"animation": )") + section + "}}", "Level");
+      ADD_FAILURE() << section << " loaded";
+    } catch (const LoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(says));
+    }
+  }
+  try {
+    rt.LoadSceneFromText(R"({"objects": [{"name": "Enemy", "components": [{"type": "Animator", "controller": 5}]}]})", "Level");
+    ADD_FAILURE() << "a controller of a number loaded";
+  } catch (const LoadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("(Animator).controller: expected a text, found an integer"));
   }
 }
 

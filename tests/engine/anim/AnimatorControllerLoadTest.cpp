@@ -91,6 +91,34 @@ TEST(AnimatorControllerLoad, BadFilesNameFileAndField) {
        "bad.json: states: expected an array, got {\"name\":\"Idle\"}"},
       {"top level not an object", [](Json& j) { j = Json::array({1, 2}); },
        "bad.json: expected a JSON object at the top level, got [1,2]"},
+      {"duplicate parameter", [](Json& j) { j["parameters"][1]["name"] = "Walk"; },
+       "bad.json: parameters[1].name: a parameter named \"Walk\" already exists"},
+      {"empty state name", [](Json& j) { j["states"][0]["name"] = ""; }, "bad.json: states[0].name: must not be empty"},
+      {"a state named for any state", [](Json& j) { j["states"][0]["name"] = "*"; },
+       "bad.json: states[0].name: \"*\" stands for any state and cannot name one"},
+      {"state name of wrong type", [](Json& j) { j["states"][1]["name"] = nullptr; },
+       "bad.json: states[1].name: expected a string, got null"},
+      {"entry of wrong type", [](Json& j) { j["entry"] = 0; }, "bad.json: entry: expected a string, got 0"},
+      {"transition to any state", [](Json& j) { j["transitions"][0]["to"] = "*"; },
+       "bad.json: transitions[0].to: no state named \"*\""},
+      {"parameters not a list", [](Json& j) { j["parameters"] = "Walk"; },
+       "bad.json: parameters: expected an array, got \"Walk\""},
+      {"a state that is not an object", [](Json& j) { j["states"][1] = "Walk"; },
+       "bad.json: states[1]: expected an object, got \"Walk\""},
+      {"value on a bool condition", [](Json& j) { j["transitions"][0]["conditions"][0]["value"] = 1; },
+       "bad.json: transitions[0].conditions[0].value: not used by bool conditions"},
+      {"a length a float cannot hold", [](Json& j) { j["states"][1]["length"] = 1e300; },
+       "bad.json: states[1].length: expected a finite number, got 1e+300"},
+      {"a speed a float cannot hold", [](Json& j) { j["states"][1]["speed"] = -1e300; },
+       "bad.json: states[1].speed: expected a finite number, got -1e+300"},
+      {"an int default past 32 bits", [](Json& j) { j["parameters"].push_back({{"name", "Hits"}, {"type", "int"}, {"default", 4294967297}}); },
+       "bad.json: parameters[3].default: expected a 32-bit integer, got 4294967297"},
+      {"an int condition on a fraction",
+       [](Json& j) {
+         j["parameters"].push_back({{"name", "Hits"}, {"type", "int"}});
+         j["transitions"][0]["conditions"][0] = {{"param", "Hits"}, {"op", "equals"}, {"value", 1.5}};
+       },
+       "bad.json: transitions[0].conditions[0].value: expected an integer, got 1.5"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,6 +135,27 @@ TEST(AnimatorControllerLoad, TextThatIsNotJsonSaysWhere) {
   EXPECT_FALSE(load);
   EXPECT_THAT(load.error, StartsWith("bad.json: not valid JSON: "));
   EXPECT_THAT(load.error, HasSubstr("line 3"));
+}
+
+TEST(AnimatorControllerLoad, TextThatCannotBeAControllerSaysWhat) {
+  // A value nested far too deep for the message to print it whole.
+  const std::string deep = std::string(R"({"states": [{"name": "Idle"}], "entry": )") + std::string(100000, '[') +
+                           std::string(100000, ']') + "}";
+  const std::pair<std::string, std::string> rows[] = {
+      {"", "bad.json: not valid JSON: "},
+      {"\xEF\xBB\xBF{\"states\": [{\"name\": \"Idle\"}], \"entry\": \"Idle\"}", ""},
+      {"{\"states\": [{\"name\": \"\xff\"}], \"entry\": \"Idle\"}", "bad.json: not valid JSON: "},
+      {deep, "bad.json: entry: expected a string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+  };
+  for (const auto& [text, message] : rows) {
+    const auto load = AnimatorController::FromText(text, "bad.json");
+    if (message.empty()) {
+      EXPECT_TRUE(load) << load.error;
+    } else {
+      EXPECT_FALSE(load);
+      EXPECT_THAT(load.error, StartsWith(message));
+    }
+  }
 }
 
 TEST(AnimatorControllerLoad, MissingFileIsAMessage) {
