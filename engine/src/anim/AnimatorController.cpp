@@ -266,8 +266,8 @@ class AnimatorControllerParser {
     const std::string vpath = Field(path, "value");
     if (needsValue) {
       const Json& value = Get(c, path, "value");
-      cond.threshold = param.type == AnimatorParameterType::Int ? static_cast<float>(Integer(value, vpath))
-                                                                 : Number(value, vpath);
+      cond.threshold = param.type == AnimatorParameterType::Int ? static_cast<double>(Integer(value, vpath))
+                                                                 : static_cast<double>(Number(value, vpath));
     } else if (c.contains("value")) {
       throw LoadError{vpath, std::string("not used by ") + ToString(param.type) + " conditions"};
     }

@@ -103,15 +103,16 @@ void AnimatorStateMachine::ResetTrigger(std::string_view name) {
 bool AnimatorStateMachine::Holds(const AnimatorCondition& c) const {
   const Value& v = mValues[static_cast<size_t>(c.parameter)];
   const bool isInt = mController->Parameters()[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Int;
-  const float number = isInt ? static_cast<float>(v.i) : v.f;
+  // In double, where an int and a float both compare exactly: a float has no room for 2^24 + 1.
+  const double number = isInt ? static_cast<double>(v.i) : static_cast<double>(v.f);
   switch (c.mode) {
     case AnimatorConditionMode::IsTrue:
     case AnimatorConditionMode::TriggerSet: return v.b;
     case AnimatorConditionMode::IsFalse: return !v.b;
     case AnimatorConditionMode::Greater: return number > c.threshold;
     case AnimatorConditionMode::Less: return number < c.threshold;
-    case AnimatorConditionMode::Equals: return v.i == static_cast<int>(c.threshold);
-    case AnimatorConditionMode::NotEqual: return v.i != static_cast<int>(c.threshold);
+    case AnimatorConditionMode::Equals: return number == c.threshold;
+    case AnimatorConditionMode::NotEqual: return number != c.threshold;
   }
   return false;
 }

@@ -216,6 +216,30 @@ TEST(AnimatorStateMachine, NumericConditionsAndStateSpeed) {
   EXPECT_EQ(anim.CurrentStateName(), "Stagger");
 }
 
+TEST(AnimatorStateMachine, IntConditionsCompareWholeNumbersExactly) {
+  struct Row {
+    const char* op;
+    long long value;
+    int set;
+    bool holds;
+  };
+  const Row rows[] = {
+      {"equals", 2147483647, 2147483647, true},  {"equals", 2147483647, 2147483646, false},
+      {"notEqual", -2147483648LL, 0, true},       {"greater", 16777216, 16777217, true},
+      {"less", 16777217, 16777216, true},         {"equals", 16777217, 16777216, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.op) + " " + std::to_string(r.value) + " with " + std::to_string(r.set));
+    AnimatorStateMachine anim(LoadText(R"({"parameters": [{"name": "N", "type": "int"}],
+      "states": [{"name": "A"}, {"name": "B"}], "entry": "A",
+      "transitions": [{"from": "A", "to": "B", "conditions": [{"param": "N", "op": ")" + std::string(r.op) +
+                                       R"(", "value": )" + std::to_string(r.value) + "}]}]}"));
+    anim.SetInteger("N", r.set);
+    anim.Step(kFrame);
+    EXPECT_EQ(anim.CurrentStateName(), r.holds ? "B" : "A");
+  }
+}
+
 TEST(AnimatorStateMachine, HandsCastWhileMagicIsOn) {
   AnimatorStateMachine anim(LoadData("hands.controller.json"));
   anim.SetBool("Magic", true);

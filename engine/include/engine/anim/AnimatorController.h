@@ -44,7 +44,7 @@ enum class AnimatorConditionMode {
 struct AnimatorCondition {
   int parameter = 0;  // index into Parameters()
   AnimatorConditionMode mode = AnimatorConditionMode::IsTrue;
-  float threshold = 0.0f;
+  double threshold = 0.0;  // holds every 32-bit integer exactly, and every float
 };
 
 struct AnimatorTransition {
