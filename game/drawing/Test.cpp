@@ -11,6 +11,7 @@
 #include "engine/gesture/TemplateWriter.h"
 #include "engine/render/Camera.h"
 #include "game/drawing/TemplateFilePath.h"
+#include "engine/core/NumberText.h"
 
 namespace game {
 
@@ -19,9 +20,7 @@ namespace {
 constexpr float kLineDepth = 10.0f;
 
 std::string ScoreText(float score) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, score, std::chars_format::general, 7);
-  return std::string(buf, ec == std::errc() ? end : buf);
+  return engine::GeneralText(score, 7);
 }
 }  // namespace
 

@@ -38,6 +38,18 @@
 namespace engine::gesture {
 namespace {
 
+// std::bit_cast, which the browser build's library lacks.
+std::uint32_t BitsOf(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+float FloatOf(std::uint32_t u) {
+  float f;
+  std::memcpy(&f, &u, sizeof f);
+  return f;
+}
+
 constexpr int N = Template::PointCount;
 constexpr int Step = 5;  // floor(32^(1 - 0.5)): start indices 0, 5, ..., 30
 constexpr int StartCount = (N + Step - 1) / Step;
@@ -286,14 +298,14 @@ Match FindBestMatch(const Template& candidate, std::span<const Template> templat
     std::uint64_t order[BlockSize];
     for (int t = 0; t < count; ++t) {
       const float bound = CoarseBound(candidate, templates[first + t]);
-      order[t] = (std::uint64_t{std::bit_cast<std::uint32_t>(bound)} << 32) | static_cast<std::uint32_t>(t);
+      order[t] = (std::uint64_t{BitsOf(bound)} << 32) | static_cast<std::uint32_t>(t);
     }
     std::sort(order, order + count);
 
     for (int i = 0; i < count; ++i) {
       const int index = static_cast<int>(first) + static_cast<int>(order[i] & 0xFFFFFFFFu);
       const float limit = limitFor(index);
-      const float bound = std::bit_cast<float>(static_cast<std::uint32_t>(order[i] >> 32)) * Safety;
+      const float bound = FloatOf(static_cast<std::uint32_t>(order[i] >> 32)) * Safety;
       if (bound >= limit) {
         if (bound >= std::nextafter(best.Distance, Infinity)) break;  // sorted: none of the rest can win
         continue;

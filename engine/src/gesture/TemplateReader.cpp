@@ -1,5 +1,5 @@
 // TemplateReader: pugixml parse, then one walk over element starts in document order.
-// Coordinates go through std::from_chars, so a file reads the same whatever the process locale.
+// Coordinates are read without the C library's locale, so a file reads the same whatever the process locale.
 #include "engine/gesture/TemplateReader.h"
 
 #include <pugixml.hpp>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include "engine/core/NumberText.h"
 
 namespace engine::gesture {
 namespace {
@@ -21,8 +22,7 @@ std::optional<float> ParseCoordinate(std::string_view text) {
   while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   float value = 0.0f;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  if (!engine::ParseNumber(text, value) || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -98,6 +98,21 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
   return std::move(text).str();
 }
 
+// A template with a shape, or a refusal naming the source.
+std::optional<Template> Shaped(std::optional<TemplateData> data, std::string& error, std::string_view source) {
+  if (!data) return std::nullopt;
+  if (data->Points.empty()) {
+    error = std::string(source) + ": no <Point> in it, so no shape";
+    return std::nullopt;
+  }
+  Template t(data->Points, std::move(data->Name));
+  if (t.IsDegenerate()) {
+    error = std::string(source) + ": every <Point> is at one place, so no shape";
+    return std::nullopt;
+  }
+  return t;
+}
+
 }  // namespace
 
 std::optional<TemplateData> ParseTemplate(std::string_view xmlText, std::string& error, std::string_view source) {
@@ -128,15 +143,11 @@ std::optional<TemplateData> ParseTemplateFile(const std::filesystem::path& file,
 }
 
 std::optional<Template> ReadTemplate(std::string_view xmlText, std::string& error, std::string_view source) {
-  std::optional<TemplateData> data = ParseTemplate(xmlText, error, source);
-  if (!data) return std::nullopt;
-  return Template(data->Points, std::move(data->Name));
+  return Shaped(ParseTemplate(xmlText, error, source), error, source);
 }
 
 std::optional<Template> ReadTemplateFile(const std::filesystem::path& file, std::string& error) {
-  std::optional<TemplateData> data = ParseTemplateFile(file, error);
-  if (!data) return std::nullopt;
-  return Template(data->Points, std::move(data->Name));
+  return Shaped(ParseTemplateFile(file, error), error, file.string());
 }
 
 }  // namespace engine::gesture

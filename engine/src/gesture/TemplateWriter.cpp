@@ -1,4 +1,4 @@
-// TemplateWriter: the template file, line by line, with std::to_chars for numbers (locale-free).
+// TemplateWriter: the template file, line by line, with locale-free numbers.
 // The name is escaped so that whatever the player typed reads back as the same text.
 #include "engine/gesture/TemplateWriter.h"
 
@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include "engine/core/NumberText.h"
 
 namespace engine::gesture {
 namespace {
@@ -28,9 +29,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }
 
 void AppendNumber(std::string& out, float value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-  out.append(text, ec == std::errc{} ? end : text);
+  out += GeneralText(value, 7);
 }
 
 }  // namespace

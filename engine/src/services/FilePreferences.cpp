@@ -18,6 +18,7 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
@@ -45,10 +46,8 @@ std::string OneLine(std::string text) {
 // The double closest to the shortest decimal that reads back as `value`, so the file says 0.1, not
 // 0.10000000149011612. nlohmann writes doubles with a '.' or an exponent, so they stay floats on reload.
 double FileDouble(float value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   double result = value;
-  if (error == std::errc{}) std::from_chars(buffer, end, result);
+  ParseNumber(ShortestText(value), result);
   return result;
 }
 

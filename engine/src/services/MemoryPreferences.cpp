@@ -4,15 +4,14 @@
 
 #include <charconv>
 #include <ostream>
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
 
 // Shortest text that reads back as `value`, always marked as a float ("1.0", not "1").
 std::string FloatText(float value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, error == std::errc{} ? end : buffer);
+  std::string text = ShortestText(value);
   if (text.find_first_of(".eni") == std::string::npos) text += ".0";
   return text;
 }
