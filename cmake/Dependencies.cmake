@@ -1,4 +1,8 @@
 # Every dependency is a Debian package; scripts/setup.sh installs the missing ones.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(pugixml REQUIRED)

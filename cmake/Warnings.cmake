@@ -4,4 +4,9 @@ function(sigil_warnings target)
   if(SIGIL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # The browser build's library has coroutines only as std::experimental (CoroutineCompat.h),
+  # which its clang warns about on every use.
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()

@@ -1,0 +1,35 @@
+// sigilcast in the browser: the page passes its query string as the command line (`?level=3&seed=2`
+// becomes `--level 3 --seed 2`), the game runs on the browser's animation frames.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+
+#include "Options.h"
+#include "web/WebGame.h"
+
+namespace {
+
+void Frame(void* game) { static_cast<app::web::WebGame*>(game)->Frame(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "sigilcast: " << error << "\n";
+    EM_ASM({ if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0)); }, error.c_str());
+    return 2;
+  }
+  // The game lives as long as the page: the browser owns the loop from here on.
+  auto game = std::make_unique<app::web::WebGame>();
+  if (!game->Start(*options, error)) {
+    std::cerr << "sigilcast: " << error << "\n";
+    EM_ASM({ if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0)); }, error.c_str());
+    return 1;
+  }
+  emscripten_set_main_loop_arg(Frame, game.release(), 0, true);
+  return 0;
+}
