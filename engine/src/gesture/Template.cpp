@@ -18,12 +18,14 @@ float Distance(const Point& a, const Point& b) {
 }
 
 // The affine part of normalisation, applied on the fly: (p - boxMin) / scale - centroid.
+// Pre is 1, or 1/2 for a box wider than the float range, whose side would overflow to infinity
+// (every value then halved first; halving is exact, so no other box reads differently).
 struct Normaliser {
   std::span<const Point> Raw;
-  float MinX = 0.0f, MinY = 0.0f, Scale = 1.0f, CX = 0.0f, CY = 0.0f;
+  float Pre = 1.0f, MinX = 0.0f, MinY = 0.0f, Scale = 1.0f, CX = 0.0f, CY = 0.0f;
 
   Point Scaled(std::size_t i) const {
-    return {(Raw[i].X - MinX) / Scale, (Raw[i].Y - MinY) / Scale, Raw[i].StrokeID};
+    return {(Raw[i].X * Pre - MinX) / Scale, (Raw[i].Y * Pre - MinY) / Scale, Raw[i].StrokeID};
   }
   Point operator[](std::size_t i) const {
     const Point s = Scaled(i);
@@ -50,7 +52,12 @@ Template::Template(std::span<const Point> points, std::string name) : mName(std:
     maxX = std::max(maxX, p.X);
     maxY = std::max(maxY, p.Y);
   }
-  const float scale = std::max(maxX - norm.MinX, maxY - norm.MinY);
+  float scale = std::max(maxX - norm.MinX, maxY - norm.MinY);
+  if (std::isinf(scale)) {
+    norm.Pre = 0.5f;
+    norm.MinX *= 0.5f, norm.MinY *= 0.5f, maxX *= 0.5f, maxY *= 0.5f;
+    scale = std::max(maxX - norm.MinX, maxY - norm.MinY);
+  }
   // A box of no size has no shape: every point lands on the box corner, then on the origin.
   mDegenerate = !(scale > 0.0f);
   norm.Scale = mDegenerate ? 1.0f : scale;

@@ -53,14 +53,22 @@ TEST(Template, PenLiftsAddNoLengthAndAreNeverInterpolated) {
 
 TEST(Template, ScaleAndShiftDoNotChangeTheCloud) {
   const std::vector<Point> stroke{{3, 1, 0}, {7, 2, 0}, {9, 8, 0}, {4, 9, 0}, {1, 4, 0}, {5, 5, 0}};
-  std::vector<Point> moved;
-  for (const Point& p : stroke) moved.push_back({p.X * 2.0f + 300.0f, p.Y * 2.0f - 120.0f, p.StrokeID});
-
+  struct Move {
+    float Scale, ShiftX, ShiftY;
+  };
+  const Move moves[] = {
+      {2.0f, 310.0f, -110.0f},
+      {5e37f, 0.0f, 0.0f},  // finite points whose box is wider than a float can hold
+  };
   const Template a(stroke, {});
-  const Template b(moved, {});
-  for (int k = 0; k < Template::PointCount; ++k) {
-    EXPECT_NEAR(a.GetPoints()[k].X, b.GetPoints()[k].X, 1e-5f) << k;
-    EXPECT_NEAR(a.GetPoints()[k].Y, b.GetPoints()[k].Y, 1e-5f) << k;
+  for (const Move& m : moves) {
+    std::vector<Point> moved;
+    for (const Point& p : stroke) moved.push_back({(p.X - 5) * m.Scale + m.ShiftX, (p.Y - 5) * m.Scale + m.ShiftY, p.StrokeID});
+    const Template b(moved, {});
+    for (int k = 0; k < Template::PointCount; ++k) {
+      EXPECT_NEAR(a.GetPoints()[k].X, b.GetPoints()[k].X, 1e-5f) << m.Scale << " " << k;
+      EXPECT_NEAR(a.GetPoints()[k].Y, b.GetPoints()[k].Y, 1e-5f) << m.Scale << " " << k;
+    }
   }
 }
 
