@@ -115,6 +115,42 @@ TEST(LevelTableTest, BadTablesAreRefusedWithFileAndPlace) {
        "player cast EARTH, FIRE"},
       {"ice in the water tutorial", [](json& t) { Things(t, 10)[0] = "ice 0 18"; },
        "levels[10].stages[0].things[0]: a ice yields only to EARTH, AIR, FIRE, ELECTRIC"},
+      {"the top not an object", [](json& t) { t = json::array(); }, "t.json: (top): expected an object, found a list"},
+      {"no base", [](json& t) { t.erase("base"); }, "t.json: base: missing; expected a text"},
+      {"a base of the wrong type", [](json& t) { t["base"] = 3; }, "t.json: base: expected a text, found an integer"},
+      {"levels not a list", [](json& t) { t["levels"] = json::object(); }, "t.json: levels: expected a list, found an object"},
+      {"a level that is null", [](json& t) { t["levels"][7] = nullptr; }, "t.json: levels[7]: expected a level object, found null"},
+      {"a stage that is a list", [](json& t) { t["levels"][2]["stages"][0] = json::array(); },
+       "t.json: levels[2].stages[0]: expected a stage object, found a list"},
+      {"things not a list", [](json& t) { Things(t, 0) = "melee 0 18"; },
+       "t.json: levels[0].stages[0].things: expected a list, found a text"},
+      {"an end of a text", [](json& t) { t["levels"][0]["end"] = "far"; }, "t.json: levels[0].end: expected a number, found a text"},
+      {"an end a float cannot hold", [](json& t) { t["levels"][0]["end"] = 1e300; },
+       "t.json: levels[0].end: expected a distance from 0 to 100000, found 1e+300"},
+      {"a negative gap", [](json& t) { t["levels"][1]["stages"][0]["gap"] = -5; },
+       "t.json: levels[1].stages[0].gap: expected a distance from 0 to 100000, found -5"},
+      {"a start past 32 bits", [](json& t) { t["rewards"][0]["start"] = 4294967297; },
+       "t.json: rewards[0].start: expected a level number, found 4294967297"},
+      {"a start of a fraction", [](json& t) { t["rewards"][0]["start"] = 1.5; },
+       "t.json: rewards[0].start: expected a level number, found a number"},
+      {"a start of zero", [](json& t) { t["rewards"][0]["start"] = 0; },
+       "t.json: rewards[0].start: expected a shown level number from 1"},
+      {"a reward without a name", [](json& t) { t["rewards"][0].erase("name"); },
+       "t.json: rewards[0].name: missing; expected a text"},
+      {"five rewards", [](json& t) { t["rewards"].push_back(t["rewards"][3]); },
+       "t.json: rewards: expected four rewards (they unlock fire, air, water and electric), found 5"},
+      {"a colour past 1", [](json& t) { t["palettes"][2][1] = {0.5, 2, 0.5, 1}; },
+       "t.json: palettes[2][1][1]: expected a number from 0 to 1, found 2"},
+      {"a colour of texts", [](json& t) { t["palettes"][2][1] = {"red", 0, 0, 1}; },
+       "t.json: palettes[2][1][0]: expected a number from 0 to 1, found a text"},
+      {"a palette of one colour", [](json& t) { t["palettes"][0] = {{1, 1, 1, 1}}; },
+       "t.json: palettes[0]: expected a list of 2 to 4 colours, top first, found a list"},
+      {"a position a float cannot hold", [](json& t) { Things(t, 0)[0] = "melee 0 1e39"; },
+       "expected the position x z as two numbers after the kind, found \"0 1e39\""},
+      {"a position of nan", [](json& t) { Things(t, 0)[0] = "melee nan 18"; },
+       "expected the position x z as two numbers after the kind, found \"nan 18\""},
+      {"a speed of a text", [](json& t) { Things(t, 0)[0] = "melee 0 18 speed=fast"; },
+       "expected speed= a positive number, found \"speed=fast\""},
   };
   ASSERT_EQ(Refusal(GoodTable().dump()), "(accepted)");
   for (const Row& row : rows) {
@@ -123,7 +159,9 @@ TEST(LevelTableTest, BadTablesAreRefusedWithFileAndPlace) {
     EXPECT_NE(Refusal(t.dump()).find(row.message), std::string::npos)
         << row.what << "\n  got: " << Refusal(t.dump()) << "\n  wanted: " << row.message;
   }
-  EXPECT_NE(Refusal("{\"levels\": [").find("t.json: (top): not JSON: "), std::string::npos);
+  for (const char* text : {"{\"levels\": [", "", "\xff\xfe{}", "{\"about\": \"\xc3\x28\"}"})
+    EXPECT_NE(Refusal(text).find("t.json: (top): not JSON: "), std::string::npos) << Refusal(text);
+  EXPECT_EQ(Refusal("\xEF\xBB\xBF" + GoodTable().dump()), "(accepted)") << "a byte-order mark is fine";
 }
 
 TEST(LevelTableTest, ABaseSceneWithoutItsPartsIsRefusedByName) {

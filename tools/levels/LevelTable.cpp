@@ -2,6 +2,7 @@
 // kind, element, position and overrides, and the catalogue checked for levels nobody can win.
 #include "LevelTable.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -13,6 +14,9 @@ namespace levels {
 namespace {
 
 using nlohmann::json;
+
+constexpr double kFarthest = 100000;        // units along the road
+constexpr std::int64_t kHighestLevel = 1000000;  // as far as --level goes
 
 class Reader {
  public:
@@ -46,16 +50,22 @@ class Reader {
     Expect(it->is_boolean(), *it, Join(place, key), "true or false");
     return it->get<bool>();
   }
-  float Number(const json& o, const char* key, const std::string& place, float fallback) const {
+  // Distances along the road: a negative one would put a stage behind the one before it.
+  float Distance(const json& o, const char* key, const std::string& place, float fallback) const {
     auto it = o.find(key);
     if (it == o.end()) return fallback;
     Expect(it->is_number(), *it, Join(place, key), "a number");
-    return it->get<float>();
+    const double d = it->get<double>();
+    if (!(d >= 0 && d <= kFarthest)) Fail(Join(place, key), "expected a distance from 0 to 100000, found " + it->dump());
+    return static_cast<float>(d);
   }
   int Int(const json& o, const char* key, const std::string& place) const {
     auto it = o.find(key);
     if (it == o.end()) Fail(Join(place, key), "missing; expected a level number");
     Expect(it->is_number_integer(), *it, Join(place, key), "a level number");
+    if (it->is_number_unsigned() ? it->get<std::uint64_t>() > kHighestLevel
+                                 : it->get<std::int64_t>() < -kHighestLevel || it->get<std::int64_t>() > kHighestLevel)
+      Fail(Join(place, key), "expected a level number, found " + it->dump());
     return it->get<int>();
   }
   std::string Text(const json& o, const char* key, const std::string& place, const char* fallback) const {
@@ -147,7 +157,7 @@ Level ParseLevel(const Reader& r, const json& j, const std::string& place) {
     r.Fail(Reader::Join(place, "type"), "expected NORMAL, BOSS or BIG_BOSS, found \"" + level.type + "\"");
   level.fog = r.Bool(j, "fog", place, true);
   level.jump = r.Bool(j, "jump", place, false);
-  level.end = r.Number(j, "end", place, 12);
+  level.end = r.Distance(j, "end", place, 12);
   const json& stages = r.List(j, "stages", place);
   if (stages.empty() || stages.size() > 4)
     r.Fail(Reader::Join(place, "stages"), "expected one to four stages, found " + std::to_string(stages.size()));
@@ -157,7 +167,7 @@ Level ParseLevel(const Reader& r, const json& j, const std::string& place) {
     r.Expect(sj.is_object(), sj, sp, "a stage object");
     r.OnlyKeys(sj, sp, {"gap", "jump", "things"});
     Stage stage;
-    stage.gap = r.Number(sj, "gap", sp, s == 0 ? 5.0f : 30.0f);
+    stage.gap = r.Distance(sj, "gap", sp, s == 0 ? 5.0f : 30.0f);
     stage.jump = r.Bool(sj, "jump", sp, false);
     const json& things = r.List(sj, "things", sp);
     for (std::size_t t = 0; t < things.size(); ++t)
@@ -233,7 +243,7 @@ LevelTable ParseLevelTable(const std::string& text, const std::string& file) {
   table.base = r.Text(doc, "base", "", nullptr);
 
   const json& rewards = r.List(doc, "rewards", "");
-  if (rewards.size() < 4)
+  if (rewards.size() != 4)
     r.Fail("rewards", "expected four rewards (they unlock fire, air, water and electric), found " +
                           std::to_string(rewards.size()));
   for (std::size_t i = 0; i < rewards.size(); ++i) {
@@ -259,8 +269,11 @@ LevelTable ParseLevelTable(const std::string& text, const std::string& file) {
       r.Expect(pj[c].is_array() && pj[c].size() == 4, pj[c], cp, "a colour [r, g, b, a]");
       Colour colour{};
       for (std::size_t k = 0; k < 4; ++k) {
-        r.Expect(pj[c][k].is_number(), pj[c][k], cp + "[" + std::to_string(k) + "]", "a number from 0 to 1");
-        colour[k] = pj[c][k].get<float>();
+        const std::string kp = cp + "[" + std::to_string(k) + "]";
+        r.Expect(pj[c][k].is_number(), pj[c][k], kp, "a number from 0 to 1");
+        const double v = pj[c][k].get<double>();
+        if (!(v >= 0 && v <= 1)) r.Fail(kp, "expected a number from 0 to 1, found " + pj[c][k].dump());
+        colour[k] = static_cast<float>(v);
       }
       gradient.push_back(colour);
     }

@@ -11,6 +11,8 @@
 namespace {
 
 bool ReadFile(const std::filesystem::path& path, std::string& text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but reads as nothing
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream s;
@@ -74,7 +76,13 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    std::filesystem::rename(temp, scenePath);
+    std::error_code ec;
+    std::filesystem::rename(temp, scenePath, ec);
+    if (ec) {
+      std::cerr << scenePath.string() << ": cannot be replaced (" << ec.message() << ")\n";
+      std::filesystem::remove(temp, ec);
+      return 1;
+    }
     std::cout << scenePath.string() << ": " << table.levels.size() << " levels\n";
     return 0;
   } catch (const levels::TableError& e) {
