@@ -2,6 +2,7 @@
 // Leans on the recorded strokes in the shared folder for one real file with a byte-order mark.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +101,32 @@ TEST(TemplateReader, ReadsARecordedFileWithItsByteOrderMark) {
   const auto missing = ParseTemplateFile(file.parent_path() / "nothing-here.xml", error);
   EXPECT_FALSE(missing);
   EXPECT_NE(error.find("nothing-here.xml"), std::string::npos) << error;
+}
+
+TEST(TemplateReader, ReadTemplateRefusesFilesWithoutAShape) {
+  struct Case {
+    std::string Text;
+    std::string Mentions;  // empty: read
+  };
+  const Case cases[] = {
+      {Gesture("fire", ""), "Data/Old/flat: no <Point> in it, so no shape"},
+      {Gesture("fire", "<Stroke></Stroke>"), "Data/Old/flat: no <Point> in it, so no shape"},
+      {Gesture("fire", "<Point X=\"3\" Y=\"4\"/>"), "Data/Old/flat: every <Point> is at one place, so no shape"},
+      {Gesture("fire", "<Point X=\"3\" Y=\"4\"/><Point X=\"3\" Y=\"4\"/>"), "every <Point> is at one place"},
+      {Gesture("fire", "<Point X=\"3\" Y=\"4\"/><Point X=\"3\" Y=\"5\"/>"), ""},
+      {Gesture("fire", "<Point X=\"1\" Y=\"inf\"/>"), "Y = \"inf\", which is not a number"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto t = ReadTemplate(c.Text, error, "Data/Old/flat");
+    if (c.Mentions.empty()) {
+      ASSERT_TRUE(t) << c.Text << ": " << error;
+      for (const Point& p : t->GetPoints()) EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << c.Text;
+    } else {
+      EXPECT_FALSE(t) << c.Text;
+      EXPECT_NE(error.find(c.Mentions), std::string::npos) << error;
+    }
+  }
 }
 
 TEST(TemplateReader, ReadTemplateNormalisesWhatItReads) {

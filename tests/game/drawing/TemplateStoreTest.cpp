@@ -91,6 +91,8 @@ TEST_F(DrawingTest, StartUpAddsSceneTemplatesThenTheAssetsAndSkipsBrokenOnesByNa
   Assets().Add("Data/Old/a-two-strokes.xml", twoStrokes);
   Assets().Add("Data/Old/b-broken.xml", "<Gesture Name=\"water\"><Point X=\"1\"");
   Assets().Add("Data/Old/c-unnamed.xml", "<Gesture><Stroke><Point X=\"1\" Y=\"2\"/></Stroke></Gesture>");
+  Assets().Add("Data/Old/c-one-point.xml", "<Gesture Name=\"fire\"><Point X=\"1\" Y=\"2\"/></Gesture>");
+  Assets().Add("Data/Old/c-no-points.xml", "<Gesture Name=\"fire\"></Gesture>");
   Assets().Add("Data/Old/d-letters.xml", "<Gesture Name=\"air\"><Stroke><Point X=\"one\" Y=\"2\"/></Stroke></Gesture>");
   Assets().Add("Data/Old/e-square.xml", engine::gesture::WriteTemplate(ToPoints(kSquare), "earth"));
   Assets().Add("Data/Other/f.xml", engine::gesture::WriteTemplate(ToPoints(kSquare), "water"));
@@ -105,7 +107,7 @@ TEST_F(DrawingTest, StartUpAddsSceneTemplatesThenTheAssetsAndSkipsBrokenOnesByNa
   const std::vector<std::string> expected{"air", "fire", "earth"};
   EXPECT_EQ(names(GestureManager::instance->exTrainingSet, [](const game::ExGesture& g) { return g.Name; }), expected);
   EXPECT_EQ(names(GestureManager::trainingSet, [](const Template& t) { return t.GetName(); }), expected);
-  for (const char* bad : {"b-broken", "c-unnamed", "d-letters"}) EXPECT_EQ(Log().Count(bad), 1u) << bad;
+  for (const char* bad : {"b-broken", "c-unnamed", "c-one-point", "c-no-points", "d-letters"}) EXPECT_EQ(Log().Count(bad), 1u) << bad;
 
   std::string error;
   const auto read = engine::gesture::ReadTemplate(twoStrokes, error);
@@ -120,11 +122,13 @@ TEST_F(DrawingTest, StartUpAddsSceneTemplatesThenTheAssetsAndSkipsBrokenOnesByNa
   EXPECT_GT(between(flattened), 0);
   for (const Point& p : flattened.GetPoints()) EXPECT_EQ(p.StrokeID, 0);
 
-  // A reload appends the same templates again; the first copies still name every result.
+  // A reload takes the old store's templates with it and starts the same ones again: one copy,
+  // however often the level select reloads, and the same results.
   const game::GestureResult before = GestureManager::instance->Check(kTriangle);
-  Load(DrawingScene(R"({ "type": "GestureManager", "Read": true,
-       "exTrainingSet": [ { "VPoints": [[0, 0], [0, 100], [100, 100]], "Name": "air" } ] })"));
-  EXPECT_EQ(GestureManager::trainingSet.size(), 6u);
+  for (int reload = 0; reload < 3; ++reload)
+    Load(DrawingScene(R"({ "type": "GestureManager", "Read": true,
+         "exTrainingSet": [ { "VPoints": [[0, 0], [0, 100], [100, 100]], "Name": "air" } ] })"));
+  EXPECT_EQ(names(GestureManager::trainingSet, [](const Template& t) { return t.GetName(); }), expected);
   const game::GestureResult after = GestureManager::instance->Check(kTriangle);
   EXPECT_EQ(after.ClassName, before.ClassName);
   EXPECT_EQ(after.Score, before.Score);

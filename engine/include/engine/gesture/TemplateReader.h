@@ -30,7 +30,8 @@ std::optional<TemplateData> ParseTemplate(std::string_view xmlText, std::string&
                                           std::string_view source = "template text");
 std::optional<TemplateData> ParseTemplateFile(const std::filesystem::path& file, std::string& error);
 
-/// As above, then normalised into a Template.
+/// As above, then normalised into a Template. Also refused: a file without points, or whose points
+/// all lie at one place: it has no shape, and in a template set it would only take matches.
 std::optional<Template> ReadTemplate(std::string_view xmlText, std::string& error,
                                      std::string_view source = "template text");
 std::optional<Template> ReadTemplateFile(const std::filesystem::path& file, std::string& error);
