@@ -92,9 +92,16 @@ std::optional<Settings> Parse(const std::vector<std::string>& args) {
       }
       s.scale = k;
       ++i;
+    } else if (args[i].rfind("--", 0) == 0) {
+      std::cerr << "sigilcast --classify: unknown option \"" << args[i] << "\" (--flip-y, --scale K)\n";
+      return std::nullopt;
     } else {
       s.files.push_back(args[i]);
     }
+  }
+  if (s.files.empty()) {
+    std::cerr << "sigilcast --classify: no stroke files given\n";
+    return std::nullopt;
   }
   return s;
 }

@@ -84,6 +84,11 @@ private:
 };
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {  // it opens, and reads as an empty file
+    error = file.string() + ": a folder, not a template file";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot open the template file";

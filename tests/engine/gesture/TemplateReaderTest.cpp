@@ -101,6 +101,10 @@ TEST(TemplateReader, ReadsARecordedFileWithItsByteOrderMark) {
   const auto missing = ParseTemplateFile(file.parent_path() / "nothing-here.xml", error);
   EXPECT_FALSE(missing);
   EXPECT_NE(error.find("nothing-here.xml"), std::string::npos) << error;
+
+  const auto folder = ParseTemplateFile(file.parent_path(), error);
+  EXPECT_FALSE(folder);
+  EXPECT_NE(error.find(file.parent_path().string() + ": a folder, not a template file"), std::string::npos) << error;
 }
 
 TEST(TemplateReader, ReadTemplateRefusesFilesWithoutAShape) {

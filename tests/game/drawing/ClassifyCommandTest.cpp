@@ -2,6 +2,9 @@
 // so the test compiles its one source file in here.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "DrawingFixture.h"
 #include "app/classify/ClassifyCommand.cpp"
 #include "engine/gesture/TemplateWriter.h"
@@ -80,6 +83,49 @@ TEST_F(ClassifyCommandTest, ReplaysEachFileAsOneTouchAndCountsTheElements) {
   EXPECT_EQ(Run({square, "--scale"}), 2);
   EXPECT_EQ(Run({"--scale", "-1", square}), 2);
   EXPECT_EQ(Run({"--scale", "3x", square}), 2);
+}
+
+TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
+  const std::string square = Write("square.xml", RawSquare(100));
+  const std::string one = Write("one.xml", {{10, 10, 0}});
+  const std::string wide = Write("wide.xml", {{-3e38f, 0, 0}, {3e38f, 10, 0}, {0, 3e38f, 0}});
+  std::filesystem::create_directories(data / "folder.xml");
+  std::ofstream(data / "empty.xml").close();
+  std::ofstream(data / "nopoints.xml") << "<Gesture Name=\"s\"></Gesture>";
+  std::ofstream(data / "nan.xml") << "<Gesture Name=\"s\"><Point X=\"nan\" Y=\"0\"/></Gesture>";
+  auto at = [&](const char* name) { return (data / name).string(); };
+  struct Row {
+    std::vector<std::string> args;
+    int code;
+    std::string says;  // on stderr, or on stdout for a file that replays
+  };
+  const Row rows[] = {
+      {{}, 2, "sigilcast --classify: no stroke files given"},
+      {{"--flip-y"}, 2, "sigilcast --classify: no stroke files given"},
+      {{"--bogus", square}, 2, "sigilcast --classify: unknown option \"--bogus\" (--flip-y, --scale K)"},
+      {{square, "--scale"}, 2, "sigilcast --classify: --scale needs a positive number"},
+      {{"--scale", "0", square}, 2, "--scale needs a positive number, not \"0\""},
+      {{"--scale", "nan", square}, 2, "--scale needs a positive number, not \"nan\""},
+      {{"--scale", "1e99", square}, 2, "--scale needs a positive number, not \"1e99\""},
+      {{at("missing.xml"), square}, 1, at("missing.xml") + ": cannot open the template file"},
+      {{at("folder.xml"), square}, 1, at("folder.xml") + ": a folder, not a template file"},
+      {{at("empty.xml"), square}, 1, at("empty.xml") + ": not well-formed XML"},
+      {{at("nopoints.xml"), square}, 1, at("nopoints.xml") + ": no points"},
+      {{at("nan.xml"), square}, 1, at("nan.xml") + ": <Point> 1 (byte 19) has X = \"nan\", which is not a number"},
+      {{one}, 0, one + "\tNo match\t0.0000\tNONE"},
+      {{wide}, 0, wide + "\tNo match\t0.0000\tNONE"},
+  };
+  for (const Row& row : rows) {
+    ::testing::internal::CaptureStderr();
+    const int code = Run(row.args);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, row.code) << err;
+    EXPECT_NE((row.code == 0 ? out : err).find(row.says), std::string::npos) << "got: " << err << out << "\nwanted: " << row.says;
+    // A bad file is skipped and the good one after it still replays.
+    if (row.code == 1) {
+      EXPECT_EQ(LineFor(square).size(), 4u) << out;
+    }
+  }
 }
 
 }  // namespace
