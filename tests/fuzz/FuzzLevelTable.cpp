@@ -1,0 +1,41 @@
+// Level table files (JSON) through the sigil_levels reader, then poured into the committed base
+// scene. A table is either refused with a TableError naming it, or expands into a scene file
+// that is JSON again.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "FuzzSupport.h"
+#include "LevelTable.h"
+#include "SceneExpansion.h"
+
+namespace {
+
+std::string BaseScene() {
+  std::ifstream in(fuzz::SourceDir() / "assets" / "levels" / "MainBase.json", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (text.str().empty()) fuzz::Broken("assets/levels/MainBase.json cannot be read");
+  return text.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string base = BaseScene();
+  levels::LevelTable table;
+  try {
+    table = levels::ParseLevelTable(std::string(fuzz::Text(data, size)), "levels.json");
+  } catch (const levels::TableError& e) {
+    fuzz::ExpectNamed(e.what(), "levels.json: ");
+    return 0;
+  }
+  std::string scene;
+  try {
+    scene = levels::ExpandScene(table, base, "MainBase.json");
+  } catch (const levels::TableError& e) {
+    fuzz::Broken(std::string("a table the reader took does not expand: ") + e.what());
+  }
+  if (nlohmann::json::parse(scene, nullptr, false).is_discarded()) fuzz::Broken("the expanded scene is not JSON");
+  return 0;
+}
