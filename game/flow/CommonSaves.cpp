@@ -16,14 +16,19 @@ void CommonSaves::OnDestroy() {
 }
 
 int CommonSaves::GetCurrentLevel() {
-  const int level = GetRuntime().GetPreferences().GetInt(PREF_CURRENT_LEVEL, 0);
-  if (level >= 0) return level;
-  if (!mToldNegativeLevel) {
-    mToldNegativeLevel = true;
-    GetRuntime().GetLog().Write("CommonSaves: saved PREF_CURRENT_LEVEL is " + std::to_string(level) +
-                                "; playing from level 0");
+  const engine::Preferences& prefs = GetRuntime().GetPreferences();
+  const int level = prefs.GetInt(PREF_CURRENT_LEVEL, 0);
+  // A text or a fraction reads as the default, whichever default is asked for.
+  const bool whole = level != 0 || !prefs.HasKey(PREF_CURRENT_LEVEL) || prefs.GetInt(PREF_CURRENT_LEVEL, 1) != 1;
+  if (whole && level >= 0 && level <= kHighestLevel) return level;
+  const int played = whole && level > kHighestLevel ? kHighestLevel : 0;
+  if (!mToldBadLevel) {
+    mToldBadLevel = true;
+    GetRuntime().GetLog().Write("CommonSaves: saved PREF_CURRENT_LEVEL is " +
+                                (whole ? std::to_string(level) : std::string("not a whole number")) +
+                                "; playing from level " + std::to_string(played));
   }
-  return 0;
+  return played;
 }
 
 void CommonSaves::SetCurrentLevel(int level) { GetRuntime().GetPreferences().SetInt(PREF_CURRENT_LEVEL, level); }

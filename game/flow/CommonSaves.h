@@ -24,7 +24,10 @@ class CommonSaves : public engine::Component {
   void OnDestroy() override;
 
   // 0-based and uncropped; grows by one per win. Only a damaged file can hold a negative
-  // number: it reads as 0 (logged once) so no list is ever indexed below its start.
+  // number or one that is not whole: it reads as 0 (logged once) so no list is ever indexed
+  // below its start. One past kHighestLevel reads as kHighestLevel, so the shown number
+  // (level + 1) and the next win never overflow.
+  static constexpr int kHighestLevel = 1000000000;
   int GetCurrentLevel();
   void SetCurrentLevel(int level);
   int GetCoin() const;
@@ -39,7 +42,7 @@ class CommonSaves : public engine::Component {
   void SetVibrationState(bool state);
 
  private:
-  bool mToldNegativeLevel = false;
+  bool mToldBadLevel = false;
 };
 
 }  // namespace game

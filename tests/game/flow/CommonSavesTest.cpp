@@ -2,7 +2,9 @@
 // sensitivity key, and values that outlive the process.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,6 +97,39 @@ TEST(CommonSavesTest, ADamagedNegativeLevelReadsAsZeroAndIsReportedOnce) {
   EXPECT_EQ(w.saves().GetCurrentLevel(), 0);
   EXPECT_EQ(w.saves().GetCurrentLevel(), 0);
   EXPECT_EQ(w.rt.GetLog().Count("saved PREF_CURRENT_LEVEL is -3"), 1u);
+}
+
+TEST(CommonSavesTest, DamagedSavedLevelsReadAsAPlayableLevelAndAreReportedOnce) {
+  const struct {
+    const char* what;
+    std::function<void(MemoryPreferences&)> store;
+    int reads;
+    const char* says;
+  } rows[] = {
+      {"the lowest int", [](MemoryPreferences& m) { m.SetInt("PREF_CURRENT_LEVEL", INT_MIN); }, 0,
+       "saved PREF_CURRENT_LEVEL is -2147483648; playing from level 0"},
+      {"the highest int", [](MemoryPreferences& m) { m.SetInt("PREF_CURRENT_LEVEL", INT_MAX); }, 1000000000,
+       "saved PREF_CURRENT_LEVEL is 2147483647; playing from level 1000000000"},
+      {"a text", [](MemoryPreferences& m) { m.SetString("PREF_CURRENT_LEVEL", "5"); }, 0,
+       "saved PREF_CURRENT_LEVEL is not a whole number; playing from level 0"},
+      {"a fraction", [](MemoryPreferences& m) { m.SetFloat("PREF_CURRENT_LEVEL", 2.5f); }, 0,
+       "saved PREF_CURRENT_LEVEL is not a whole number; playing from level 0"},
+      {"a stored zero", [](MemoryPreferences& m) { m.SetInt("PREF_CURRENT_LEVEL", 0); }, 0, nullptr},
+      {"the highest level", [](MemoryPreferences& m) { m.SetInt("PREF_CURRENT_LEVEL", 1000000000); }, 1000000000,
+       nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SavesWorld w(engine::Services::Fakes());
+    row.store(w.memory());
+    EXPECT_EQ(w.saves().GetCurrentLevel(), row.reads);
+    EXPECT_EQ(w.saves().GetCurrentLevel(), row.reads);
+    if (row.says) {
+      EXPECT_EQ(w.rt.GetLog().Count(row.says), 1u);
+    } else {
+      EXPECT_EQ(w.rt.GetLog().Count("PREF_CURRENT_LEVEL"), 0u);
+    }
+  }
 }
 
 TEST(CommonSavesTest, ValuesSurviveARestartOfTheProcess) {
