@@ -2,6 +2,8 @@
 // Leans on engine/gesture (templates, the shipped classifier, reader, writer) and the services.
 #include "game/drawing/GestureManager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -36,10 +38,18 @@ void GestureManager::OnDestroy() {
 void GestureManager::Start() {
   if (Read) ReadDataToObject();
   // Stroke ids are all 0 here, so a template read with several strokes becomes one path.
+  std::vector<engine::gesture::Template> mine;
   for (const ExGesture& g : exTrainingSet) {
     const std::vector<engine::gesture::Point> points = g.GetPoints();
-    trainingSet.emplace_back(points, g.Name);
+    mine.emplace_back(points, g.Name);
   }
+  auto same = [](const engine::gesture::Template& a, const engine::gesture::Template& b) {
+    return a.GetName() == b.GetName() && a.GetPoints() == b.GetPoints();
+  };
+  if (!mine.empty() && std::search(trainingSet.begin(), trainingSet.end(), mine.begin(), mine.end(), same) !=
+                           trainingSet.end())
+    return;
+  trainingSet.insert(trainingSet.end(), std::make_move_iterator(mine.begin()), std::make_move_iterator(mine.end()));
 }
 
 GestureResult GestureManager::Check(const std::vector<engine::Vector2>& drawed) {

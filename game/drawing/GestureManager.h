@@ -16,8 +16,9 @@ namespace game {
 class GestureManager : public engine::Component {
  public:
   static inline GestureManager* instance = nullptr;
-  // For the life of the process: each start-up appends, nothing clears. After a scene reload
-  // the same templates are there twice; a copy ties with the first and never changes a result.
+  // For the life of the process: each start-up appends, nothing clears. A start-up whose
+  // templates are already there in a row (the same scene after a level-select reload) adds
+  // nothing, so reloads do not pile up copies that would only tie with the first.
   static inline std::vector<engine::gesture::Template> trainingSet;
 
   std::vector<ExGesture> exTrainingSet;  // scene data; ReadDataToObject appends to it
