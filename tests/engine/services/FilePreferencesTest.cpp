@@ -130,8 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"FloatTooBig", "{\"volume\": 1e300}", "float out of range"},
                       BadFile{"Empty", "", "empty file"},
                       BadFile{"JunkBytes", std::string("\x00\xff\xfe\x7f\x01{\"level\"", 12), "not valid JSON"},
-                      BadFile{"BadUtf8", "{\"name\": \"\xff\xfe\"}", "not valid JSON"}),
+                      BadFile{"BadUtf8", "{\"name\": \"\xff\xfe\"}", "not valid JSON"},
+                      BadFile{"NumberPastDouble", "{\"level\": 1e400}", "not valid JSON"},
+                      BadFile{"DeeplyNested", "{\"save\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                              "\"save\": unsupported value type array"},
+                      BadFile{"TooLarge", "{\"pad\": \"" + std::string(9u << 20, 'x') + "\"}", "file is too large"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(FilePreferencesTest, AByteOrderMarkIsRead) {
+  WriteAll(file_, "\xEF\xBB\xBF{\"level\": 7}");
+  EXPECT_EQ(Open().GetInt("level"), 7);
+  EXPECT_THAT(logs_, IsEmpty());
+}
+
+TEST_F(FilePreferencesTest, AFolderInPlaceOfTheFileIsLeftAloneAndSavesFailLoudly) {
+  std::filesystem::create_directories(file_ / "inside");
+  FilePreferences prefs = Open();
+  ASSERT_THAT(logs_, SizeIs(1));
+  EXPECT_THAT(logs_[0], HasSubstr(file_.string() + ": not a regular file; using defaults"));
+
+  EXPECT_NO_THROW(prefs.SetInt("level", 5));
+  EXPECT_EQ(prefs.GetInt("level"), 5) << "kept in memory for the rest of the run";
+  ASSERT_THAT(logs_, SizeIs(2));
+  EXPECT_THAT(logs_[1], HasSubstr("save failed, keeping values in memory: cannot replace file: Is a directory"));
+  EXPECT_TRUE(std::filesystem::exists(file_ / "inside"));
+  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("prefs.json")) << "no temp file left behind";
+}
 
 TEST_F(FilePreferencesTest, EarlierBadCopiesAreNeverOverwritten) {
   WriteAll(file_, "first junk");
