@@ -28,6 +28,13 @@ bool CanReceive(const Ref<GameObject>& o) {
   return g && g->IsActiveInHierarchy() && !g->IsMarkedForDestroy();
 }
 
+// Goes at the end of this frame: marked itself, or below a marked object.
+bool Leaving(const GameObject& o) {
+  for (const Transform* t = &o.GetTransform(); t; t = t->GetParent())
+    if (t->GetGameObject().IsMarkedForDestroy()) return true;
+  return false;
+}
+
 }  // namespace
 
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules& rules) {
@@ -67,7 +74,10 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules&
     while (end < mTouches.size() && mTouches[end].key == mTouches[i].key) ++end;
     const Touch& t = mTouches[i];
     mNext.push_back(t.key);
-    if (!std::binary_search(mTouching.begin(), mTouching.end(), t.key)) {
+    // What a button handler or an update marked before this step (a reset clearing the last
+    // run) is gone as far as the others are concerned: it meets nothing on its way out.
+    if (!std::binary_search(mTouching.begin(), mTouching.end(), t.key) && !Leaving(*t.a->object) &&
+        !Leaving(*t.b->object)) {
       Report r{t.kind == PairKind::Trigger, SideOf(*t.a), SideOf(*t.b), mPoints.size(), 0};
       if (!r.trigger)
         for (std::size_t j = i; j < end; ++j) mPoints.push_back(mTouches[j].point);

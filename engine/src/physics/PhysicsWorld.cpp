@@ -132,6 +132,9 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
   return mImpl->rules.Ignored(a, b);
 }
 
+std::size_t PhysicsWorld::BodyCount() const { return mImpl->bodies.size(); }
+std::size_t PhysicsWorld::ColliderCount() const { return mImpl->colliders.size(); }
+
 // [SECTION] Registration ------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody& rb) {

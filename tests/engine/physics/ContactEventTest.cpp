@@ -174,6 +174,22 @@ TEST(ContactEvents, AnObjectDeactivatedOrDestroyedByAHandlerGetsNoFurtherReports
   }
 }
 
+TEST(ContactEvents, AnObjectMarkedForDestructionBeforeAStepMeetsNothingInIt) {
+  // A restart clears the last run's casts in its button handler, ahead of the frame's physics.
+  PhysicsScene s;
+  s.Listen(s.Trigger("Trap", {0, 0, 0}, {2, 2, 2}));
+  GameObject& cast = s.Box("Cast", {-3, 0, 0}, {0.2f, 0.2f, 0.2f}, Body::Kinematic);
+  GameObject& hit = s.Box("Hit", {-3, 0, 0}, {0.5f, 0.5f, 0.5f}, Body::None, &cast.GetTransform());
+  s.Listen(hit);
+  s.Frames(2);
+  cast.GetTransform().SetPosition({0, 0, 0});
+  s.scene->Destroy(cast);
+  s.Frames(2);
+  EXPECT_TRUE(s.log.empty()) << s.log.front();
+  EXPECT_EQ(s.World().BodyCount(), 0u);
+  EXPECT_EQ(s.World().ColliderCount(), 1u) << "the trap's";
+}
+
 TEST(ContactEvents, DeactivatedObjectsAreOutOfTheWorldUntilReactivated) {
   PhysicsScene s;
   s.Ground();

@@ -72,6 +72,8 @@ class Scene {
 
   std::size_t ObjectCount() const { return mObjectCount; }
   std::size_t ComponentCount() const { return mComponentCount; }
+  // Destructions asked for and not done yet, delayed ones included.
+  std::size_t PendingDestroyCount() const { return mPendingDestroy.size(); }
 
   // Frame phases, in the order Runtime::Step calls them.
   void RunStarts();

@@ -24,11 +24,13 @@
 // Each report goes to every component of the collider's object and, when the collider belongs
 // to a body on another object, to every component of that object as well, enabled or not, so
 // a handler may enable a behaviour. Reports of one step go out after the step, in a fixed
-// order. An object deactivated or marked for destruction during the reports gets no further
-// ones; it is still named as the other side of reports already due to others. A pair that
+// order. An object marked for destruction before a step (itself or an object above it) starts
+// no pair in it. An object deactivated or marked for destruction during the reports gets no
+// further ones; it is still named as the other side of reports already due to others. A pair that
 // separates and touches again (or leaves the world and comes back) reports again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -62,6 +64,9 @@ class PhysicsWorld final : public SceneSystem {
 
   // Fixed steps run so far.
   std::uint64_t StepCount() const { return mSteps; }
+  // Rigidbodies and colliders the world knows now, in the world or waiting for the next step.
+  std::size_t BodyCount() const;
+  std::size_t ColliderCount() const;
 
  private:
   struct Impl;
