@@ -159,7 +159,7 @@ TEST(LevelTableTest, BadTablesAreRefusedWithFileAndPlace) {
     EXPECT_NE(Refusal(t.dump()).find(row.message), std::string::npos)
         << row.what << "\n  got: " << Refusal(t.dump()) << "\n  wanted: " << row.message;
   }
-  for (const char* text : {"{\"levels\": [", "", "\xff\xfe{}", "{\"about\": \"\xc3\x28\"}"})
+  for (const char* text : {"{\"levels\": [", "", "\xff\xfe{}", "{\"about\": \"\xc3\x28\"}", "{\"levels\": [1e400]}"})
     EXPECT_NE(Refusal(text).find("t.json: (top): not JSON: "), std::string::npos) << Refusal(text);
   EXPECT_EQ(Refusal("\xEF\xBB\xBF" + GoodTable().dump()), "(accepted)") << "a byte-order mark is fine";
 }
@@ -172,6 +172,7 @@ TEST(LevelTableTest, ABaseSceneWithoutItsPartsIsRefusedByName) {
       {R"({"objects": [{"name": "Levels", "id": "levels"}]})",
        "Base.json: objects: expected a RewardManager component"},
       {"[1, 2", "Base.json: (top): not JSON"},
+      {R"({"objects": [{"position": [1e400, 0, 0]}]})", "Base.json: (top): not JSON"},
   };
   for (const auto& [base, message] : rows) {
     std::string got = "(accepted)";

@@ -145,6 +145,7 @@ TEST(AnimatorControllerLoad, TextThatCannotBeAControllerSaysWhat) {
       {"", "bad.json: not valid JSON: "},
       {"\xEF\xBB\xBF{\"states\": [{\"name\": \"Idle\"}], \"entry\": \"Idle\"}", ""},
       {"{\"states\": [{\"name\": \"\xff\"}], \"entry\": \"Idle\"}", "bad.json: not valid JSON: "},
+      {"{\"states\": [{\"name\": \"Idle\", \"length\": 11E1131}], \"entry\": \"Idle\"}", "bad.json: not valid JSON: "},
       {deep, "bad.json: entry: expected a string, got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
   };
   for (const auto& [text, message] : rows) {

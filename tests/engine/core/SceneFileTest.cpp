@@ -158,6 +158,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sigil-scenefile-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "Folder.json");
   std::ofstream(folder / "Broken.json") << "{\"name\": ";
+  std::ofstream(folder / "Huge.json") << "{\"name\": \"Huge\", \"scale\": [1, 1, 1e999]}";
   rt.Prefabs().SetFolder(folder);
   struct Case {
     std::string text;
@@ -178,6 +179,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"settings": {"sound": {}}})", "settings.sound: no such settings section"},
       {R"({"objects": [{"prefab": "Thing", "set": {"Nope:Holder": {}}}]})", "the template has no child at \"Nope\""},
       {"", "test.json: not valid JSON"},
+      {R"({"objects": [{"position": [1e400, 0, 0]}]})", "test.json: not valid JSON"},
       {R"({"objects": [{"name": "A", "compo)", "test.json: not valid JSON"},
       {"{\"objects\": [{\"name\": \"\xff\xfe\"}]}", "ill-formed UTF-8"},
       {"[]", "test.json: (top): expected an object, found a list"},
@@ -215,6 +217,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"objects": [{"prefab": "Selfish"}]})", "objects[0].prefab: object template \"Selfish\": Selfish.json: root \"Selfish\".children[0].prefab: object template \"Selfish\": the template holds an instance of itself"},
       {R"({"objects": [{"prefab": "Ping"}]})", "object template \"Pong\": Pong.json: root \"Pong\".children[0].prefab: object template \"Ping\": the template holds an instance of itself"},
       {R"({"objects": [{"prefab": "Broken"}]})", "Broken.json: not valid JSON"},
+      {R"({"objects": [{"prefab": "Huge"}]})", "Huge.json: not valid JSON"},
       {R"({"objects": [{"prefab": "Folder"}]})", "Folder.json: a folder, not an object template"},
       {R"({"objects": [{"prefab": "Untyped"}]})", "object template \"Untyped\": Untyped.json: root \"GameObject\".components[0].type"},
       {R"({"settings": []})", "settings: expected an object"},
