@@ -155,12 +155,22 @@ TEST_F(UiTest, BindingToAMethodThatIsNotThereFailsTheLoadNamingTheField) {
   struct Case {
     const char* binding;
     const char* message;
+    const char* at = "(Button).onClick[0].target";
   };
   const Case cases[] = {
       {R"({ "target": "menu", "method": "OnClick_Nope" })", R"(has no method "OnClick_Nope")"},
       {R"({ "target": "menu", "method": "OnClick_Start", "argument": 1 })",
        R"(has no method "OnClick_Start" taking an int)"},
       {R"({ "target": "nobody", "method": "OnClick_Start" })", R"(no object with id "nobody")"},
+      {R"({ "target": "menu" })", R"(has no method "")"},
+      {R"({ "target": 7, "method": "OnClick_Start" })", "expected the id of an object in this file, found an integer"},
+      {R"({ "target": "menu", "method": ["OnClick_Start"] })", "expected a text, found a list",
+       "(Button).onClick[0].method"},
+      {R"({ "target": "menu", "method": "Activate", "argument": "two" })", "expected an integer, found a text",
+       "(Button).onClick[0].argument"},
+      {R"({ "target": "menu", "method": "OnClick_Start", "traget": "menu" })", "no such field",
+       "(Button).onClick[0].traget"},
+      {R"("OnClick_Start")", "expected an object, found a text", "(Button).onClick[0]"},
   };
   for (const Case& c : cases) {
     const std::string scene = std::string(R"({ "objects": [
@@ -173,10 +183,16 @@ TEST_F(UiTest, BindingToAMethodThatIsNotThereFailsTheLoadNamingTheField) {
     } catch (const engine::LoadError& e) {
       const std::string what = e.what();
       EXPECT_NE(what.find("menu.json"), std::string::npos) << what;
-      EXPECT_NE(what.find("(Button).onClick[0].target"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.at), std::string::npos) << what;
       EXPECT_NE(what.find(c.message), std::string::npos) << what;
     }
   }
+  // Without a target there is nothing to check at load: the button says so when it wakes.
+  rt.LoadSceneFromText(R"({ "objects": [
+      { "name": "Start", "components": [ { "type": "RectTransform" },
+        { "type": "Button", "onClick": [ { "method": "OnClick_Start" } ] } ] } ] })",
+                       "menu");
+  EXPECT_EQ(rt.GetLog().Count("Button on 'Start': onClick[0]: no target object"), 1u);
 }
 
 }  // namespace
