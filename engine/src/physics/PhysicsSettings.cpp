@@ -2,6 +2,8 @@
 // table, which the "layers" section has filled by the time this runs.
 #include "PhysicsSettings.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Prefab.h"
@@ -38,7 +40,9 @@ void ReadPhysicsSettings(Scene& scene, const json& section, const std::string& w
       Vector3 g;
       for (std::size_t i = 0; i < 3; ++i) {
         if (!v[i].is_number()) Fail(here + "[" + std::to_string(i) + "]", "expected a number");
-        g[static_cast<int>(i)] = v[i].get<float>();
+        const double d = v[i].get<double>();
+        if (!(std::fabs(d) <= 1e6)) Fail(here + "[" + std::to_string(i) + "]", "expected a number from -1e6 to 1e6");
+        g[static_cast<int>(i)] = static_cast<float>(d);
       }
       world.SetGravity(g);
     } else if (it.key() == "ignore") {

@@ -103,6 +103,25 @@ TEST_F(AudioSourceTest, ADisabledSourcePlaysNothing) {
   EXPECT_EQ(scene->GetSystem<AudioSystem>().Sources().size(), 2u);
 }
 
+TEST_F(AudioSourceTest, BadAudioSectionsNameTheField) {
+  const std::pair<const char*, const char*> rows[] = {
+      {R"({"clips": {"hit": "long"}})", "Bad.json: settings.audio.clips.hit: expected a length in seconds above 0"},
+      {R"({"clips": {"hit": 1e300}})", "Bad.json: settings.audio.clips.hit: expected a length in seconds above 0"},
+      {R"({"clips": ["hit"]})", "Bad.json: settings.audio.clips: expected an object of clip names and lengths"},
+      {R"({"defaultClipLength": 0})", "Bad.json: settings.audio.defaultClipLength: expected a length in seconds above 0"},
+      {R"({"defaultClipLenght": 1})", "Bad.json: settings.audio.defaultClipLenght: no such field"},
+      {R"("loud")", "Bad.json: settings.audio: expected an object"},
+  };
+  for (const auto& [section, says] : rows) {
+    try {
+      rt.LoadSceneFromText(std::string(R"({"settings": {"audio": )") + section + "}}", "Bad");
+      ADD_FAILURE() << section << " loaded";
+    } catch (const LoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(says));
+    }
+  }
+}
+
 TEST_F(AudioSourceTest, BadClipLengthFailsTheLoad) {
   try {
     rt.LoadSceneFromText(R"({"settings": {"audio": {"clips": {"hit": -1}}}})", "Bad");

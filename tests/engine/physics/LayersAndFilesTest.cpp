@@ -118,6 +118,9 @@ TEST(PhysicsFiles, BadPhysicsSettingsAreLoadErrorsNamingTheEntry) {
       {R"({"only": {"Nope": ["Default"]}})", "settings.physics.only.Nope: no layer named \"Nope\""},
       {R"({"only": {"OnlyGround": ["Default", 3]}})", "settings.physics.only.OnlyGround[1]: expected a layer name"},
       {R"({"gravity": [0, "down", 0]})", "settings.physics.gravity[1]: expected a number"},
+      {R"({"gravity": [0, -1e300, 0]})", "settings.physics.gravity[1]: expected a number from -1e6 to 1e6"},
+      {R"({"gravity": [0, -9.81]})", "settings.physics.gravity: expected a list of 3 numbers"},
+      {R"({"ignore": "Default"})", "settings.physics.ignore: expected a list of layer pairs"},
       {R"({"gravty": [0, -9.81, 0]})", "settings.physics.gravty: no such key"},
       {R"([1, 2])", "settings.physics: expected an object"},
   };
