@@ -61,6 +61,42 @@ TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
     EXPECT_NE(app::UsageText().find(option), std::string::npos) << option;
 }
 
+TEST(Options, MissingAndMalformedValuesSayWhichOptionAndWhatItTakes) {
+  const std::pair<std::vector<std::string>, const char*> rows[] = {
+      {{"--frames"}, "--frames needs a number of frames"},
+      {{"--frames", "-1"}, "--frames takes a whole number, not \"-1\""},
+      {{"--frames", "abc"}, "--frames takes a whole number, not \"abc\""},
+      {{"--frames", "1e3"}, "--frames takes a whole number, not \"1e3\""},
+      {{"--frames", "99999999999999999999"}, "--frames takes a whole number, not \"99999999999999999999\""},
+      {{"--frames", ""}, "--frames takes a whole number, not \"\""},
+      {{"--seed", "x"}, "--seed takes a whole number, not \"x\""},
+      {{"--seed"}, "--seed needs a number"},
+      {{"--runs", "abc"}, "--runs takes a whole number from 1 to 1000000, not \"abc\""},
+      {{"--runs", "1000001"}, "--runs takes a whole number from 1 to 1000000"},
+      {{"--level", "1000001"}, "--level takes a whole number from 0 to 1000000, not \"1000001\""},
+      {{"--level", "2.5"}, "--level takes a whole number from 0 to 1000000, not \"2.5\""},
+      {{"--level"}, "--level needs a level number"},
+      {{"--size", "0x0"}, "--size takes WIDTHxHEIGHT with sides from 64 to 16384, not \"0x0\""},
+      {{"--size", "540x-960"}, "--size takes WIDTHxHEIGHT"},
+      {{"--size", "99999x960"}, "--size takes WIDTHxHEIGHT"},
+      {{"--size", "540X960"}, "--size takes WIDTHxHEIGHT"},
+      {{"--bench-frames", "-3"}, "--bench-frames takes a whole number above 0, not \"-3\""},
+      {{"--scene"}, "--scene needs a scene name"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--assets"}, "--assets needs a folder"},
+      {{"--screenshot"}, "--screenshot needs a file name"},
+      {{"--record", "-x"}, "--record takes a template name (no slashes, not starting with -), not \"-x\""},
+      {{"--frame", "10"}, "unknown option \"--frame\""},
+      {{"frames"}, "unknown option \"frames\""},
+      {{"-x"}, "unknown option \"-x\""},
+  };
+  for (const auto& [args, message] : rows) {
+    std::string error;
+    EXPECT_FALSE(app::ParseOptions(args, error)) << args.front();
+    EXPECT_NE(error.find(message), std::string::npos) << "got: " << error << "\nwanted: " << message;
+  }
+}
+
 TEST(FrameTimings, NearestRankPercentilesAndTheSimulationShare) {
   std::vector<double> ms;
   for (int i = 100; i >= 1; --i) ms.push_back(i);
