@@ -77,6 +77,8 @@ Scene& Runtime::LoadScene(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos)
     throw LoadError("\"" + name + "\" is not a scene name");
   std::filesystem::path file = mOptions.assetsDir / "scenes" / (name + ".json");
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not a scene file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LoadError(file.string() + ": no such scene file");
   std::stringstream ss;

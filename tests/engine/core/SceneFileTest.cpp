@@ -240,4 +240,37 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(SceneFilesByName, MissingFilesAndNamesThatAreNoSceneNamesAreRefusedAndAFailedReloadKeepsTheScene) {
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / ("sigil-scenes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(assets / "scenes" / "Folder.json");
+  std::ofstream(assets / "scenes" / "Good.json") << R"({"objects": [{"name": "Kept"}]})";
+  std::ofstream(assets / "scenes" / "Empty.json").close();
+  Runtime rt(Services::Fakes(), {assets, 1});
+  const std::pair<const char*, std::string> rows[] = {
+      {"Missing", (assets / "scenes" / "Missing.json").string() + ": no such scene file"},
+      {"Folder", (assets / "scenes" / "Folder.json").string() + ": a folder, not a scene file"},
+      {"Empty", (assets / "scenes" / "Empty.json").string() + ": not valid JSON"},
+      {"", "\"\" is not a scene name"},
+      {"../scenes/Good", "\"../scenes/Good\" is not a scene name"},
+      {"sub/Good", "\"sub/Good\" is not a scene name"},
+  };
+  for (const auto& [name, says] : rows) {
+    std::string error = "(loaded)";
+    try {
+      rt.LoadScene(name);
+    } catch (const LoadError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error.rfind(says, 0), 0u) << "got: " << error << "\nwanted: " << says;
+  }
+  Scene& good = rt.LoadScene("Good");
+  rt.RequestSceneLoad("Missing");
+  rt.Step(kFrame);
+  EXPECT_EQ(rt.GetScene(), &good) << "a reload that fails keeps the scene being played";
+  EXPECT_NE(good.Find("Kept"), nullptr);
+  EXPECT_EQ(rt.GetLog().Count("scene reload failed: " + rows[0].second), 1u);
+  std::filesystem::remove_all(assets);
+}
+
 }  // namespace
