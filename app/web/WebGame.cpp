@@ -62,6 +62,7 @@ bool WebGame::Start(const Options& o, std::string& error) {
     return false;
   }
   mSleepTimeout = engine::Screen::SystemSetting;
+  std::printf("saved level: %d\n", rt.GetPreferences().GetInt(game::CommonSaves::PREF_CURRENT_LEVEL));
   std::printf("window: %dx%d pixels, %s\n", mGeometry.drawableWidth, mGeometry.drawableHeight,
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   std::fflush(stdout);
