@@ -71,6 +71,13 @@ std::string Nested(int depth) {
   return text + "]}";
 }
 
+// A list of `count` distinct layer names for a "layers" section.
+std::string ManyLayers(int count) {
+  std::string names;
+  for (int i = 0; i < count; ++i) names += (i ? ", \"L" : "\"L") + std::to_string(i) + "\"";
+  return names;
+}
+
 class SceneFileTest : public CoreTest {
  protected:
   SceneFileTest() {
@@ -223,6 +230,12 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"settings": []})", "settings: expected an object"},
       {R"({"settings": {"layers": "Ground"}})", "settings.layers: expected a list of layer names"},
       {R"({"scene": {}})", "scene: no such key of a scene file"},
+      {R"({"objects": [{"prefab": "Thing", "set": 5}]})", "objects[0] (Thing).set: expected an object of component overrides"},
+      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Holder": {"enabled": "no"}}}]})", ".set.Inner:Holder.enabled: expected true or false"},
+      {R"({"objects": [{"components": [{"type": "Holder", "enabled": 0}]}]})", "(Holder).enabled: expected true or false"},
+      {R"({"objects": [{"components": [{"type": "Transform"}]}]})", ".components[0].type: every object already has its Transform"},
+      {R"({"objects": [{"id": "a", "components": [{"type": "Holder", "Items": ["a", "ghost"]}]}]})", "(Holder).Items[1]: no object with id \"ghost\""},
+      {R"({"settings": {"layers": [)" + ManyLayers(40) + "]}}", "too many layers"},
       {Nested(300), "test.json: objects[0]: children nest deeper than 256 levels"},
       {Nested(100), ""},
       {R"({"objects": [{"prefab": "Spawner"}]})", ""},
