@@ -2,6 +2,7 @@
 // kind, element, position and overrides, and the catalogue checked for levels nobody can win.
 #include "LevelTable.h"
 
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -133,6 +134,8 @@ Thing ParseThing(const Reader& r, const json& j, const std::string& place) {
     r.Fail(place, "a singular enemy shows a shape; electric has none (earth, air, fire, water)");
   const auto x = ParseFloat(words[1]), z = ParseFloat(words[2]);
   if (!x || !z) r.Fail(place, "expected the position x z as two numbers after the kind, found \"" + words[1] + " " + words[2] + "\"");
+  if (std::fabs(*x) > kFarthest || std::fabs(*z) > kFarthest)
+    r.Fail(place, "expected the position x z from -100000 to 100000, found \"" + words[1] + " " + words[2] + "\"");
   t.x = *x;
   t.z = *z;
   for (std::size_t i = 3; i < words.size(); ++i) {
@@ -141,6 +144,7 @@ Thing ParseThing(const Reader& r, const json& j, const std::string& place) {
     const auto value = eq == std::string::npos ? std::nullopt : ParseFloat(words[i].substr(eq + 1));
     if (key != "hp" && key != "speed") r.Fail(place, "no override \"" + words[i] + "\" (hp=N, speed=N)");
     if (!value || *value <= 0) r.Fail(place, "expected " + key + "= a positive number, found \"" + words[i] + "\"");
+    if (*value > kFarthest) r.Fail(place, "expected " + key + "= at most 100000, found \"" + words[i] + "\"");
     if (kind->role != Role::Enemy && kind->role != Role::Boss) r.Fail(place, "a " + t.kind + " takes no " + key);
     (key == "hp" ? t.health : t.speed) = *value;
   }
