@@ -177,6 +177,12 @@ TEST(LevelTableTest, ABaseSceneWithoutItsPartsIsRefusedByName) {
        "Base.json: objects: expected a RewardManager component"},
       {"[1, 2", "Base.json: (top): not JSON"},
       {R"({"objects": [{"position": [1e400, 0, 0]}]})", "Base.json: (top): not JSON"},
+      {R"({"objects": [1, {"id": "levels"}]})", "Base.json: objects[0]: expected a scene object"},
+      {R"({"objects": [{"name": "Levels", "id": 7}]})", "Base.json: objects[0].id: expected a text"},
+      {R"({"objects": [{"id": "levels"}, {"components": 5}]})", "Base.json: objects[1].components: expected a list"},
+      {R"({"objects": [{"id": "levels"}, {"children": [{"components": [{"type": 3}]}]}]})",
+       "Base.json: objects[1].children[0].components[0].type: expected a text"},
+      {R"({"settings": [], "objects": [{"id": "levels"}]})", "Base.json: settings: expected an object"},
   };
   for (const auto& [base, message] : rows) {
     std::string got = "(accepted)";

@@ -115,6 +115,37 @@ void PrintObject(const ojson& o, int depth, std::string& out) {
   out += pad + "]}";
 }
 
+// The shape the expansion walks, checked first so a bad base is named instead of tripping the
+// JSON library: objects are objects, an "id" and a component's "type" are texts, "children" and
+// "components" are lists, nested no deeper than a scene file may be.
+constexpr int kDeepest = 256;
+
+void CheckObjects(const ojson& list, const std::string& baseFile, const std::string& place, int depth) {
+  if (depth > kDeepest) throw TableError(baseFile + ": " + place + ": children nest deeper than 256 levels");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string at = place + "[" + std::to_string(i) + "]";
+    const auto fail = [&](const std::string& where, const char* what) {
+      throw TableError(baseFile + ": " + where + ": expected " + what);
+    };
+    const ojson& o = list[i];
+    if (!o.is_object()) fail(at, "a scene object");
+    if (auto id = o.find("id"); id != o.end() && !id->is_string()) fail(at + ".id", "a text");
+    if (auto components = o.find("components"); components != o.end()) {
+      if (!components->is_array()) fail(at + ".components", "a list");
+      for (std::size_t k = 0; k < components->size(); ++k) {
+        const ojson& c = (*components)[k];
+        const std::string cat = at + ".components[" + std::to_string(k) + "]";
+        if (!c.is_object()) fail(cat, "a component object");
+        if (auto type = c.find("type"); type != c.end() && !type->is_string()) fail(cat + ".type", "a text");
+      }
+    }
+    if (auto children = o.find("children"); children != o.end()) {
+      if (!children->is_array()) fail(at + ".children", "a list");
+      CheckObjects(*children, baseFile, at + ".children", depth + 1);
+    }
+  }
+}
+
 ojson* FindComponent(ojson& objects, const std::string& type) {
   for (ojson& o : objects) {
     if (o.contains("components"))
@@ -137,7 +168,10 @@ std::string ExpandScene(const LevelTable& table, const std::string& baseText, co
   }
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
     throw TableError(baseFile + ": objects: expected a list of scene objects");
+  if (scene.contains("settings") && !scene["settings"].is_object())
+    throw TableError(baseFile + ": settings: expected an object of settings sections");
   ojson& objects = scene["objects"];
+  CheckObjects(objects, baseFile, "objects", 0);
 
   ojson* levelsRoot = nullptr;
   for (ojson& o : objects)
