@@ -49,7 +49,10 @@ run_target() {
   mkdir -p "$dir/corpus" "$dir/artifacts"
   cp tests/fuzz/corpus/"$t"/* "$dir/corpus/"
   local dict=() words=tests/fuzz/$t.dict
-  [ "$t" = FuzzPrefab ] && words=tests/fuzz/FuzzSceneLoader.dict  # templates are scene objects
+  case "$t" in
+    FuzzPrefab) words=tests/fuzz/FuzzSceneLoader.dict ;;     # templates are scene objects
+    FuzzClassify) words=tests/fuzz/FuzzTemplateReader.dict ;;  # strokes are template files
+  esac
   [ -f "$words" ] && dict=("-dict=$words")
   local rc=0
   TMPDIR=$scratch_tmp \
