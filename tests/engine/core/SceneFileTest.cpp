@@ -238,12 +238,13 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"settings": {"layers": [)" + ManyLayers(40) + "]}}", "too many layers"},
       {Nested(300), "test.json: objects[0]: children nest deeper than 256 levels"},
       {Nested(100), ""},
+      {"\xEF\xBB\xBF{\"objects\": [{\"name\": \"AfterAMark\"}]}", ""},
       {R"({"objects": [{"prefab": "Spawner"}]})", ""},
   };
   for (const Case& c : cases) {
     std::string err = Load(c.text);
     if (!*c.message) {
-      EXPECT_EQ(err, "") << "fine: a hundred levels of children, a template that names itself in a field";
+      EXPECT_EQ(err, "") << "fine: a hundred levels of children, a byte-order mark, a template that names itself in a field";
       before = rt.GetScene();
       continue;
     }
