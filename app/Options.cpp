@@ -38,7 +38,14 @@ std::string UsageText() {
          "                     --screenshot or --bench-frames it plays in the window\n"
          "  --lose             the bot taps through the menus and never draws (as --autoplay)\n"
          "  --level N          save level N (0-based) before the scene loads\n"
-         "  --runs K           bot games: play K runs (default 1)\n"
+         "  --runs K           bot games: play K runs (default 1; with --soak 1000)\n"
+         "  --soak             headless: the bot plays --runs runs through the catalogue with\n"
+         "                     losses, restarts and level-select reloads mixed in by --seed;\n"
+         "                     after each run it samples live objects, timed sequences, physics\n"
+         "                     bodies and memory, and checks the run's level events; a line\n"
+         "                     every 50 runs and a report; exits 4 when the heap in use ends\n"
+         "                     more than 5% above its figure after run 50, when a level is set\n"
+         "                     up with more live than at its first visit, or on missing events\n"
          "  --fullscreen       window: fill the screen\n"
          "  --size WxH         window: size in screen units (default 540x960)\n"
          "  --screenshot FILE  window: draw --frames frames (default 60) of 1/60 s and write\n"
@@ -59,6 +66,7 @@ std::string UsageText() {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
+  bool runsGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* what) -> const std::string* {
@@ -120,6 +128,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--runs takes a whole number from 1 to 1000000, not \"" + *v + "\"";
         return std::nullopt;
       }
+      runsGiven = true;
+    } else if (a == "--soak") {
+      o.soak = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--size") {
@@ -165,6 +176,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--autoplay and --lose do not go together";
     return std::nullopt;
   }
+  if (o.soak) {
+    if (o.lose || o.frames || !o.screenshot.empty() || o.benchFrames) {
+      error = "--soak plays headless by its own schedule, without --lose, --frames, --screenshot or --bench-frames";
+      return std::nullopt;
+    }
+    if (!runsGiven) o.runs = 1000;
+    o.autoplay = true;
+  }
   if (!o.screenshot.empty() && o.benchFrames) {
     error = "--screenshot and --bench-frames do not go together";
     return std::nullopt;
@@ -176,7 +195,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
     if (o.headless || o.autoplay || o.lose) {
-      error = std::string(tool) + " needs the window, not --headless, --autoplay or --lose";
+      error = std::string(tool) + " needs the window, not --headless, --autoplay, --lose or --soak";
       return std::nullopt;
     }
     if (o.gestureLab && o.sceneGiven) {

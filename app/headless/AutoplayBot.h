@@ -43,6 +43,12 @@ class AutoplayBot {
   // The level-select button of the 0-based level `index`.
   void QueueLevelTap(int index);
   bool HasQueuedTaps() const { return !mQueued.empty(); }
+  // Drops taps whose button never came up (a restart asked for as the run was being won).
+  void ClearQueuedTaps() { mQueued.clear(); }
+  // Whether a visible, interactable button bound to `method` is on screen now.
+  bool SeesButton(engine::Scene& scene, const std::string& method) const { return FindButton(scene, {method, -1}); }
+  // Takes effect from the next frame; a stroke being drawn is finished first.
+  void SetMode(Mode mode) { mMode = mode; }
 
   int Strokes() const { return mStrokes; }
   int Casts() const { return mCasts; }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "../Modules.h"
+#include "SoakRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/flow/CommonSaves.h"
@@ -35,9 +36,8 @@ HeadlessGame::HeadlessGame(const Options& options)
     : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play) {
   const std::filesystem::path assets =
       options.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : options.assetsDir;
-  const std::filesystem::path data =
-      options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
-  mRuntime = std::make_unique<engine::Runtime>(engine::Services::Local(data, assets / "Resources"),
+  mDataDir = options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
+  mRuntime = std::make_unique<engine::Runtime>(engine::Services::Local(mDataDir, assets / "Resources"),
                                                engine::RuntimeOptions{assets, options.seed});
   const bool echo = options.log;
   mRuntime->GetLog().SetSink([this, echo](const std::string& line) {
@@ -102,6 +102,7 @@ RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<voi
 }
 
 int RunAutoplay(const Options& o) {
+  if (o.soak) return RunSoak(o);
   const auto start = std::chrono::steady_clock::now();
   HeadlessGame game(o);
   std::string error;

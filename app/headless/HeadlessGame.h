@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ class HeadlessGame {
   RunResult PlayRun(std::uint64_t maxFrames, const std::function<void(int shownLevel, double seconds)>& progress = {});
 
   engine::Runtime& GetRuntime() { return *mRuntime; }
+  // Where the preferences and the level events are written.
+  const std::filesystem::path& DataDir() const { return mDataDir; }
   AutoplayBot& Bot() { return mBot; }
   std::uint64_t Frames() const { return mFrames; }
   void Step();
@@ -52,6 +55,7 @@ class HeadlessGame {
     bool won;
   };
   Options mOptions;
+  std::filesystem::path mDataDir;
   std::unique_ptr<engine::Runtime> mRuntime;
   AutoplayBot mBot;
   std::uint64_t mFrames = 0;
