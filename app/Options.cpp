@@ -103,6 +103,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       auto v = value("a folder");
       if (!v) return std::nullopt;
+      // Saves into a file that is in the way fail without a word on the terminal: say it now.
+      std::error_code ec;
+      if (std::filesystem::exists(*v, ec) && !std::filesystem::is_directory(*v, ec)) {
+        error = "--data-dir takes a folder; \"" + *v + "\" is a file";
+        return std::nullopt;
+      }
       o.dataDir = *v;
     } else if (a == "--assets") {
       auto v = value("a folder");

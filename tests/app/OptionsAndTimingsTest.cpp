@@ -89,12 +89,16 @@ TEST(Options, MissingAndMalformedValuesSayWhichOptionAndWhatItTakes) {
       {{"--frame", "10"}, "unknown option \"--frame\""},
       {{"frames"}, "unknown option \"frames\""},
       {{"-x"}, "unknown option \"-x\""},
+      {{"--data-dir", SIGIL_SOURCE_DIR "/README.md"}, "--data-dir takes a folder; \"" SIGIL_SOURCE_DIR "/README.md\" is a file"},
   };
   for (const auto& [args, message] : rows) {
     std::string error;
     EXPECT_FALSE(app::ParseOptions(args, error)) << args.front();
     EXPECT_NE(error.find(message), std::string::npos) << "got: " << error << "\nwanted: " << message;
   }
+  std::string error;
+  EXPECT_TRUE(app::ParseOptions({"--data-dir", SIGIL_SOURCE_DIR "/no/such/folder"}, error)) << "made on the first save";
+  EXPECT_TRUE(app::ParseOptions({"--data-dir", SIGIL_SOURCE_DIR "/docs"}, error)) << error;
 }
 
 TEST(FrameTimings, NearestRankPercentilesAndTheSimulationShare) {
