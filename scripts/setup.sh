@@ -15,7 +15,11 @@ for group in "$@"; do
   case "$group" in
     # Emscripten, the acorn modules its optimiser loads, dpkg-source for the libraries' Debian
     # sources, and the browser the web test drives.
-    web) PACKAGES+=(emscripten node-acorn dpkg-dev chromium) ;;
+    web)
+      PACKAGES+=(emscripten node-acorn dpkg-dev chromium)
+      # Node.js may come from elsewhere than Debian (NodeSource); Debian's is the fall-back.
+      command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+      ;;
     *) echo "setup: unknown group '$group' (known: web)" >&2; exit 2 ;;
   esac
 done

@@ -1,9 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset and runs the whole test suite.
+# Installs what is missing, then builds and runs every test: the whole suite under address and
+# undefined-behaviour sanitizers (a debug build with warnings as errors), every fuzz target for a
+# bounded time, and the browser build played in headless Chromium. Give stage names to run only
+# those; `dev` is the plain debug build's suite, the quick one while working: scripts/test.sh dev
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+stages=("$@")
+[ ${#stages[@]} -eq 0 ] && stages=(asan fuzz web)
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$jobs"
-ctest --preset dev -j "$jobs"
+
+want_web=0
+for s in "${stages[@]}"; do [ "$s" = web ] && want_web=1; done
+if [ "$want_web" = 1 ]; then scripts/setup.sh web; else scripts/setup.sh; fi
+
+started=$(date +%s)
+stage_started=$started
+stage_done() { echo "test: $1 done in $(( $(date +%s) - stage_started )) s"; stage_started=$(date +%s); }
+
+run_suite() {  # preset
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
+}
+
+for stage in "${stages[@]}"; do
+  case "$stage" in
+    dev) run_suite dev ;;
+    # Leak checks stay on except in the window tests, whose GL, X and D-Bus libraries keep their
+    # allocations until exit (those tests set their own options).
+    asan) run_suite asan ;;
+    fuzz) scripts/fuzz.sh "${SIGIL_FUZZ_SECONDS:-60}" ;;
+    web)
+      scripts/web.sh
+      (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+      code=0
+      node tests/web/web-play.test.mjs build/web/site || code=$?
+      # 77: no Chromium can run here; the test said why.
+      if [ "$code" -ne 0 ] && [ "$code" -ne 77 ]; then exit "$code"; fi
+      ;;
+    *) echo "test: unknown stage '$stage' (known: dev asan fuzz web)" >&2; exit 2 ;;
+  esac
+  stage_done "$stage"
+done
+echo "test: all passed in $(( $(date +%s) - started )) s"
