@@ -62,6 +62,7 @@ bool WebGame::Start(const Options& o, std::string& error) {
     return false;
   }
   mSleepTimeout = engine::Screen::SystemSetting;
+  if (!o.record.empty()) mRecorder.emplace(o.record);
   std::printf("saved level: %d\n", rt.GetPreferences().GetInt(game::CommonSaves::PREF_CURRENT_LEVEL));
   std::printf("window: %dx%d pixels, %s\n", mGeometry.drawableWidth, mGeometry.drawableHeight,
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -103,6 +104,7 @@ void WebGame::Frame() {
   const float dt = mFrame == 0 ? kFirstStep : std::clamp(static_cast<float>((now - mPreviousMs) / 1000.0), 0.0f, kLongestStep);
   mPreviousMs = now;
   PollEvents();
+  if (mRecorder) mRecorder->BeforeStep(*mRuntime);
   mRuntime->Step(dt, [&](engine::Scene& scene) {
     mRenderer->Draw(scene, mGeometry.drawableWidth, mGeometry.drawableHeight);
     if (mSound) mSound->Play(scene);

@@ -11,6 +11,7 @@
 #include "desktop/InputBridge.h"
 #include "desktop/SdlSound.h"
 #include "desktop/SdlWindow.h"
+#include "desktop/TemplateRecorder.h"
 #include "engine/core/Runtime.h"
 #include "web/BrowserStorage.h"
 
@@ -35,6 +36,7 @@ class WebGame {
   desktop::InputBridge mInput;
   desktop::ScreenGeometry mGeometry;
   std::unique_ptr<BrowserStorage> mStorage;
+  std::optional<TemplateRecorder> mRecorder;  // ?record=NAME: strokes become template files
   double mPreviousMs = 0;
   std::uint64_t mFrame = 0;
   int mSleepTimeout = 0;

@@ -1,5 +1,6 @@
 // sigilcast in the browser: the page passes its query string as the command line (`?level=3&seed=2`
-// becomes `--level 3 --seed 2`), the game runs on the browser's animation frames.
+// becomes `--level 3 --seed 2`; level, seed, scene and record only), the game runs on the
+// browser's animation frames.
 #include <emscripten.h>
 
 #include <iostream>

@@ -161,7 +161,39 @@ try {
   await page.reload();
   const saved = await again;
   if (saved !== 'saved level: 1') Fail(`after a reload the game says "${saved}", not "saved level: 1"`);
-  console.log('web test: passed (the saved level survived a reload)');
+  console.log('web test: the saved level survived a reload');
+
+  // A stroke recorded as a template (?record=NAME) is a file in the saved game's folder, there
+  // on the next visit too.
+  const recordPage = await context.newPage();
+  const recordLog = new Console(recordPage);
+  const recordCdp = await context.newCDPSession(recordPage);
+  const recordReady = recordLog.Next((l) => l.startsWith('ready:'), 30000);
+  await recordPage.goto(server.url + '?record=web%20probe');
+  if (!(await recordReady)) Fail('the page with ?record= never showed its menu');
+  const recordFinger = new Finger(recordCdp, await recordPage.locator('#canvas').boundingBox());
+  await sleep(300);
+  await recordFinger.Tap(0.5, 0.73);
+  const storedTemplates = () => recordPage.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => resolve([]);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.filter((k) => /\/web probe-.*\.xml$/.test(k)));
+      keys.onerror = () => resolve([]);
+    };
+  }));
+  let stored = [];
+  for (let attempt = 0; attempt < 10 && stored.length === 0; ++attempt) {
+    await sleep(700);
+    await recordFinger.Square(0.5, 0.8, 0.2);
+    await sleep(800);
+    stored = await storedTemplates();
+  }
+  if (stored.length === 0) Fail(`no recorded template reached the browser's storage; the page said:\n${recordLog.lines.join('\n')}`);
+  await recordPage.reload();
+  if ((await storedTemplates()).length < stored.length) Fail('the recorded templates were gone after a reload');
+  console.log(`web test: passed (${stored.length} recorded template(s) kept, e.g. ${stored[0]})`);
 } finally {
   await browser.close();
   server.close();

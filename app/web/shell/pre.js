@@ -3,7 +3,7 @@
 
 // Only these settings may come from the address; everything else about a run is the game's.
 Module['arguments'] = (function () {
-  var allowed = { level: 1, seed: 1, scene: 1 };
+  var allowed = { level: 1, seed: 1, scene: 1, record: 1 };
   var args = [];
   new URLSearchParams(location.search).forEach(function (value, key) {
     if (allowed[key]) args.push('--' + key, value);
