@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets of tests/fuzz (the fuzz preset, in build/fuzz) and runs each one for
 # a bounded time on a scratch copy of its seed corpus, two at a time where there are two cores.
 # Fails, naming the target's log and crash file, on any crash, hang, leak or sanitizer report.
-# Usage: scripts/fuzz.sh [seconds-per-target]   (default 60)
+# Usage: scripts/fuzz.sh [seconds-per-target]   (default 60; FUZZ_ONLY=REGEX runs only matching targets)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +29,7 @@ fi
 built=$(date +%s)
 echo "fuzz: build took $((built - started)) s ($build_jobs jobs)"
 
-mapfile -t targets < <(find tests/fuzz -maxdepth 1 -name 'Fuzz*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
+mapfile -t targets < <(find tests/fuzz -maxdepth 1 -name 'Fuzz*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort | grep -E "${FUZZ_ONLY:-.}")
 
 # Longest input tried: room for the larger seeds (the whole level table is 8 KB).
 max_len() {
@@ -39,9 +39,12 @@ max_len() {
   esac
 }
 
-# The preferences target writes a file per input: memory-backed where the machine has it.
-scratch_tmp=${TMPDIR:-/tmp}
-[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_tmp=/dev/shm
+# Targets that read files write each input into a scratch folder: memory-backed where the
+# machine has it, and removed afterwards even when a crash skipped the target's own clean-up.
+scratch_root=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_root=/dev/shm
+scratch_tmp=$(mktemp -d "$scratch_root/sigil-fuzz.XXXXXX")
+trap 'rm -rf "$scratch_tmp"' EXIT
 
 run_target() {
   local t=$1 dir=$runs/$1
@@ -56,7 +59,7 @@ run_target() {
   [ -f "$words" ] && dict=("-dict=$words")
   local rc=0
   TMPDIR=$scratch_tmp \
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0 \
+    ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timeout -k 10 $((seconds * 2 + 120)) "$out/tests/fuzz/$t" "$dir/corpus" "${dict[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
