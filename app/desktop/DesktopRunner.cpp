@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "LogEcho.h"
 #include "Modules.h"
 #include "desktop/FrameTimings.h"
 #include "desktop/GlRenderer.h"
@@ -75,7 +76,7 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
       o.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : o.assetsDir;
   const std::filesystem::path data = o.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : o.dataDir;
   engine::Runtime rt(engine::Services::Local(data, assets / "Resources"), {assets, o.seed});
-  if (o.log) rt.GetLog().SetSink([](const std::string& line) { std::cout << "log: " << line << std::endl; });
+  EchoLog(rt.GetLog(), o.log);
   rt.GetServices().device = std::make_unique<desktop::SdlDeviceFeedback>();
   RegisterEverything(rt);
 

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "../LogEcho.h"
 #include "../Modules.h"
 #include "SoakRunner.h"
 #include "engine/core/Runtime.h"
@@ -39,9 +40,7 @@ HeadlessGame::HeadlessGame(const Options& options)
   mDataDir = options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
   mRuntime = std::make_unique<engine::Runtime>(engine::Services::Local(mDataDir, assets / "Resources"),
                                                engine::RuntimeOptions{assets, options.seed});
-  const bool echo = options.log;
-  mRuntime->GetLog().SetSink([this, echo](const std::string& line) {
-    if (echo) std::cout << "log: " << line << '\n';
+  EchoLog(mRuntime->GetLog(), options.log, [this](const std::string& line) {
     int shown = 0;
     char outcome[8] = {};
     if (line.rfind("run: level ", 0) == 0 && std::sscanf(line.c_str(), "run: level %d %7[a-z],", &shown, outcome) == 2)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "../LogEcho.h"
 #include "../Modules.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -21,7 +22,7 @@ int RunHeadless(const Options& o) {
   std::filesystem::path data = o.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : o.dataDir;
 
   engine::Runtime rt(engine::Services::Local(data, assets / "Resources"), {assets, o.seed});
-  if (o.log) rt.GetLog().SetSink([](const std::string& line) { std::cout << "log: " << line << '\n'; });
+  EchoLog(rt.GetLog(), o.log);
   RegisterEverything(rt);
 
   auto start = std::chrono::steady_clock::now();

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "LogEcho.h"
 #include "Modules.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Screen.h"
@@ -43,7 +44,7 @@ bool WebGame::Start(const Options& o, std::string& error) {
                                                engine::RuntimeOptions{kAssets, o.seed});
   engine::Runtime& rt = *mRuntime;
   // The page shows the log on the browser's console: the player never sees it, testers do.
-  rt.GetLog().SetSink([](const std::string& line) { std::cout << "log: " << line << std::endl; });
+  EchoLog(rt.GetLog(), true);
   rt.GetServices().device = std::make_unique<BrowserFeedback>();
   RegisterEverything(rt);
 

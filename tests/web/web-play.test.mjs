@@ -193,7 +193,35 @@ try {
   if (stored.length === 0) Fail(`no recorded template reached the browser's storage; the page said:\n${recordLog.lines.join('\n')}`);
   await recordPage.reload();
   if ((await storedTemplates()).length < stored.length) Fail('the recorded templates were gone after a reload');
-  console.log(`web test: passed (${stored.length} recorded template(s) kept, e.g. ${stored[0]})`);
+  console.log(`web test: ${stored.length} recorded template(s) kept, e.g. ${stored[0]}`);
+
+  // A damaged saved game in the browser's storage: the game starts from the beginning, says so
+  // on the console and keeps the bad file aside, as on desktop.
+  await recordPage.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = reject;
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const put = store.put({ timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode('{"PREF_CURRENT') },
+                            '/data/preferences.json');
+      put.onsuccess = resolve;
+      put.onerror = reject;
+    };
+  }));
+  const damaged = recordLog.Next((l) => l.startsWith('saved level: '), 30000);
+  await recordPage.goto(server.url);
+  if ((await damaged) !== 'saved level: 0') Fail('a damaged saved game should start at saved level 0');
+  const complaint = recordLog.lines.find((l) => /preferences/.test(l) && /bad-/.test(l));
+  if (!complaint) Fail(`the damaged saved game was not reported; the page said:\n${recordLog.lines.join('\n')}`);
+  console.log(`web test: a damaged saved game is set aside: ${complaint}`);
+
+  // A bad setting in the address stops the page with the reason, as a bad option stops the program.
+  const badPage = await context.newPage();
+  await badPage.goto(server.url + '?level=abc');
+  await badPage.waitForFunction(() => /cannot start/.test(document.getElementById('status').textContent), null,
+                                { timeout: 30000 }).catch(() => Fail('?level=abc did not stop the page with a reason'));
+  console.log(`web test: ${await badPage.locator('#status').textContent()}`);
+  console.log('web test: passed');
 } finally {
   await browser.close();
   server.close();
