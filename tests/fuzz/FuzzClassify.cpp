@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "classify/ClassifyCommand.h"
+#include "engine/services/TempPreferencesDir.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The replay prints a line per file; only the sanitizers' reports matter here.
@@ -14,10 +15,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder scratch;
+  static const engine::testing::TempPreferencesDir scratch;
   if (size == 0) return 0;
   const std::filesystem::path file = scratch.Path() / "stroke.xml";
-  fuzz::WriteFile(file, fuzz::Text(data + 1, size - 1));
+  engine::testing::WriteAll(file, std::string(fuzz::Text(data + 1, size - 1)));
   std::vector<std::string> args;
   if (data[0] & 1) args.push_back("--flip-y");
   if (data[0] & 2) args.insert(args.end(), {"--scale", data[0] & 4 ? "1e30" : "0.25"});

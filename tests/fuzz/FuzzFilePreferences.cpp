@@ -1,29 +1,19 @@
 // The preferences file (JSON) as the store reads it at start-up. A file is either refused with
 // one log line naming it (and moved aside), or read whole; what the store then writes back must
 // read again without a complaint and be written back the same, byte for byte.
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "engine/services/FilePreferences.h"
+#include "engine/services/TempPreferencesDir.h"
 
-namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
+using engine::testing::ReadAll;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder scratch;
+  static const engine::testing::TempPreferencesDir scratch;
   for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) std::filesystem::remove(entry.path());
   const std::filesystem::path file = scratch.Path() / "preferences.json";
-  fuzz::WriteFile(file, fuzz::Text(data, size));
+  engine::testing::WriteAll(file, std::string(fuzz::Text(data, size)));
 
   std::vector<std::string> lines;
   const auto log = [&lines](const std::string& line) { lines.push_back(line); };

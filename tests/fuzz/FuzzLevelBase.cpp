@@ -1,22 +1,18 @@
 // Base scenes of the level table (JSON, assets/levels/MainBase.json) with the committed table
 // poured in, as sigil_levels does. A base is either refused with a TableError naming it, or
 // expands into a scene file that is JSON again.
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "FuzzSupport.h"
 #include "LevelTable.h"
 #include "SceneExpansion.h"
+#include "engine/services/TempPreferencesDir.h"
 
 namespace {
 
 levels::LevelTable CommittedTable() {
   const std::filesystem::path file = fuzz::SourceDir() / "assets" / "levels" / "levels.json";
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return levels::ParseLevelTable(text.str(), file.string());
+  return levels::ParseLevelTable(engine::testing::ReadAll(file), file.string());
 }
 
 }  // namespace

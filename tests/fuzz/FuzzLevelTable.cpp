@@ -1,28 +1,15 @@
 // Level table files (JSON) through the sigil_levels reader, then poured into the committed base
 // scene. A table is either refused with a TableError naming it, or expands into a scene file
 // that is JSON again.
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "FuzzSupport.h"
 #include "LevelTable.h"
 #include "SceneExpansion.h"
-
-namespace {
-
-std::string BaseScene() {
-  std::ifstream in(fuzz::SourceDir() / "assets" / "levels" / "MainBase.json", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (text.str().empty()) fuzz::Broken("assets/levels/MainBase.json cannot be read");
-  return text.str();
-}
-
-}  // namespace
+#include "engine/services/TempPreferencesDir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string base = BaseScene();
+  static const std::string base = engine::testing::ReadAll(fuzz::SourceDir() / "assets" / "levels" / "MainBase.json");
   levels::LevelTable table;
   try {
     table = levels::ParseLevelTable(std::string(fuzz::Text(data, size)), "levels.json");

@@ -4,12 +4,13 @@
 #include "FuzzSupport.h"
 #include "GameRuntime.h"
 #include "engine/core/Scene.h"
+#include "engine/services/TempPreferencesDir.h"
 
 namespace {
 
 // <scratch>/prefabs: links to every shipped template, and the fuzzed file.
-const fuzz::ScratchFolder& Assets() {
-  static const fuzz::ScratchFolder scratch;
+const engine::testing::TempPreferencesDir& Assets() {
+  static const engine::testing::TempPreferencesDir scratch;
   static const bool linked = [] {
     const std::filesystem::path prefabs = scratch.Path() / "prefabs";
     std::filesystem::create_directories(prefabs);
@@ -25,7 +26,7 @@ const fuzz::ScratchFolder& Assets() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = Assets().Path() / "prefabs" / "Fuzzed.json";
-  fuzz::WriteFile(file, fuzz::Text(data, size));
+  engine::testing::WriteAll(file, std::string(fuzz::Text(data, size)));
   const std::unique_ptr<engine::Runtime> runtime = fuzz::GameRuntime(Assets().Path());
   engine::Scene& scene = runtime->NewScene("Fuzz");
   engine::Prefab prefab;

@@ -1,8 +1,7 @@
-// What the fuzz targets share: the fuzzed bytes as text, the source tree's assets, a scratch
-// folder per process, and the stop that turns a broken promise of a reader into a crash report.
+// What the fuzz targets share: the fuzzed bytes as text, the source tree's assets, and the stop
+// that turns a broken promise of a reader into a crash report. Scratch folders and whole-file
+// reads and writes come from the preferences tests' TempPreferencesDir.h.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,36 +30,6 @@ inline std::filesystem::path SourceDir() { return SIGIL_SOURCE_DIR; }
 inline void ExpectNamed(std::string_view message, std::string_view source) {
   if (message.substr(0, source.size()) != source)
     Broken("a complaint that does not name \"" + std::string(source) + "\" first: " + std::string(message));
-}
-
-// A folder of this process under the system's temp folder, removed at exit. Reader targets that
-// only take paths write each input into it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    mPath = std::filesystem::temp_directory_path() / ("sigil-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(mPath);
-    std::filesystem::create_directories(mPath);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(mPath, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return mPath; }
-
- private:
-  std::filesystem::path mPath;
-};
-
-// Writes `text` to `file` whole, replacing what was there.
-inline void WriteFile(const std::filesystem::path& file, std::string_view text) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) Broken("cannot write the scratch file " + file.string());
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) Broken("short write to " + file.string());
-  std::fclose(f);
 }
 
 }  // namespace fuzz
