@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the whole suite under address and
 # undefined-behaviour sanitizers (a debug build with warnings as errors), every fuzz target for a
-# bounded time, and the browser build played in headless Chromium. Give stage names to run only
+# bounded time (30 s each), and the browser build played in headless Chromium. Give stage names to run only
 # those; `dev` is the plain debug build's suite, the quick one while working: scripts/test.sh dev
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +29,9 @@ for stage in "${stages[@]}"; do
     # Leak checks stay on except in the window tests, whose GL, X and D-Bus libraries keep their
     # allocations until exit (those tests set their own options).
     asan) run_suite asan ;;
-    fuzz) scripts/fuzz.sh "${SIGIL_FUZZ_SECONDS:-60}" ;;
+    # 30 s a target keeps the whole run inside CI's half hour on two cores; scripts/fuzz.sh alone
+    # defaults to 60.
+    fuzz) scripts/fuzz.sh "${SIGIL_FUZZ_SECONDS:-30}" ;;
     web)
       scripts/web.sh
       (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)

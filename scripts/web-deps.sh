@@ -25,7 +25,7 @@ if ! ls "$root/apt/lists/"*Sources* >/dev/null 2>&1; then
   apt-get "${apt[@]}" -qq update
 fi
 version() { apt-cache "${apt[@]}" showsrc "$1" | awk '/^Version:/ { print $2; exit }'; }
-want="sdl2=$(version libsdl2) bullet=$(version bullet) pugixml=$(version pugixml) emcc=$(emcc -dumpversion) flags=$flags"
+want="script=$(sha256sum "$0" | cut -c1-12) sdl2=$(version libsdl2) bullet=$(version bullet) pugixml=$(version pugixml) emcc=$(emcc -dumpversion) flags=$flags"
 if [ -f "$prefix/.built" ] && [ "$(cat "$prefix/.built")" = "$want" ]; then
   exit 0
 fi
@@ -40,10 +40,18 @@ src() { find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n 
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix"
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" -DBUILD_SHARED_LIBS=OFF)
 
-# SDL2: video, events, audio and timers are what the game uses; the rest stays out.
-emcmake cmake -S "$(src libsdl2)" -B "$root/build/sdl2" "${common[@]}" \
+# SDL2: video, events, audio and timers are what the game uses; the rest stays out (vibration
+# goes through the browser's own call). Its configure checks are answered from a file where we
+# have one for these versions of SDL and Emscripten.
+sdl_src=$(src libsdl2)
+sdl_version=$(basename "$sdl_src" | sed -E 's/^libsdl2-([0-9.]+).*/\1/')
+checks="$PWD/scripts/web-deps.d/sdl2-$sdl_version-emscripten-$(emcc -dumpversion)-checks.cmake"
+preload=()
+[ -f "$checks" ] && preload=(-C "$checks")
+emcmake cmake "${preload[@]}" -S "$sdl_src" -B "$root/build/sdl2" "${common[@]}" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_RENDER=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF \
-  -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF >"$root/build/sdl2.log" 2>&1 ||
+  -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_LOADSO=OFF \
+  -DSDL_FILESYSTEM=OFF >"$root/build/sdl2.log" 2>&1 ||
   { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --build "$root/build/sdl2" -j "$jobs" >>"$root/build/sdl2.log" 2>&1 || { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --install "$root/build/sdl2" >>"$root/build/sdl2.log" 2>&1
