@@ -65,9 +65,12 @@ class Console {
 
 // Touches go in through the DevTools protocol, as a phone's touch screen would send them.
 class Finger {
-  constructor(cdp, box) {
+  // `stepMs`: time between two points of a stroke, at least a frame and a half, so every frame
+  // sees the finger a little further on however slowly the machine draws.
+  constructor(cdp, box, stepMs = 25) {
     this.cdp = cdp;
     this.box = box;
+    this.stepMs = stepMs;
   }
   At(fx, fy) {
     return { x: this.box.x + fx * this.box.width, y: this.box.y + fy * this.box.height, id: 0 };
@@ -89,7 +92,7 @@ class Finger {
       const [ax, ay] = corners[side], [bx, by] = corners[side + 1];
       for (let step = 1; step <= 10; ++step) {
         const t = step / 10;
-        await sleep(25);
+        await sleep(this.stepMs);
         await this.Send('touchMove', this.At(ax + (bx - ax) * t, ay + (by - ay) * t));
       }
     }
@@ -121,7 +124,7 @@ try {
 }
 
 try {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1,
                                              isMobile: true, hasTouch: true });
   const page = await context.newPage();
   const log = new Console(page);
@@ -135,7 +138,16 @@ try {
   console.log(`web test: main menu ${Date.now() - loadStarted} ms after the page was asked for (${readyLine})`);
   if (!log.Has((l) => l === 'saved level: 0')) Fail('a fresh browser should start at saved level 0');
 
-  const finger = new Finger(cdp, await page.locator('#canvas').boundingBox());
+  // Frames a second as this machine draws them (software WebGL on a busy machine can be slow).
+  const fps = await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    const tick = () => (++frames, performance.now() - start < 1000 ? requestAnimationFrame(tick) : resolve(frames));
+    requestAnimationFrame(tick);
+  }));
+  const stepMs = Math.max(25, Math.ceil(1500 / Math.max(1, fps)));
+  console.log(`web test: ${fps} frames a second; a stroke point every ${stepMs} ms`);
+  const finger = new Finger(cdp, await page.locator('#canvas').boundingBox(), stepMs);
   await sleep(300);
   await finger.Tap(0.5, 0.73);  // START
   const won = log.Next((l) => /^log: run: level 1 won/.test(l), 90000);
@@ -171,7 +183,7 @@ try {
   const recordReady = recordLog.Next((l) => l.startsWith('ready:'), 30000);
   await recordPage.goto(server.url + '?record=web%20probe');
   if (!(await recordReady)) Fail('the page with ?record= never showed its menu');
-  const recordFinger = new Finger(recordCdp, await recordPage.locator('#canvas').boundingBox());
+  const recordFinger = new Finger(recordCdp, await recordPage.locator('#canvas').boundingBox(), stepMs);
   await sleep(300);
   await recordFinger.Tap(0.5, 0.73);
   const storedTemplates = () => recordPage.evaluate(() => new Promise((resolve) => {
