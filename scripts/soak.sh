@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long runs, in an optimised build of their own (build/h-soak-rel): the 1,000-run soak of the
+# The long runs, in an optimised build of their own (build/soak): the 1,000-run soak of the
 # headless bot game (losses, restarts and level-select reloads mixed in; live counts and memory
 # between runs) and the 1,000-run kill -9 run over one data folder. Prints both reports; exits
 # non-zero when either fails. RUNS, KILLS and SEED override the lengths: RUNS=200 scripts/soak.sh
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-1000}
 kills=${KILLS:-$((runs / 2))}
 seed=${SEED:-1}
-build=build/h-soak-rel
+build=build/soak
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
 
