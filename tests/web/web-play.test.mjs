@@ -67,10 +67,13 @@ class Console {
 class Finger {
   // `stepMs`: time between two points of a stroke, at least a frame and a half, so every frame
   // sees the finger a little further on however slowly the machine draws.
-  constructor(cdp, box, stepMs = 25) {
+  // `steps`: points per side of a square, fewer on a slow machine so a stroke still takes a
+  // finger's second or two.
+  constructor(cdp, box, stepMs = 25, steps = 10) {
     this.cdp = cdp;
     this.box = box;
     this.stepMs = stepMs;
+    this.steps = steps;
   }
   At(fx, fy) {
     return { x: this.box.x + fx * this.box.width, y: this.box.y + fy * this.box.height, id: 0 };
@@ -90,8 +93,8 @@ class Finger {
     await this.Send('touchStart', this.At(...corners[0]));
     for (let side = 0; side < 4; ++side) {
       const [ax, ay] = corners[side], [bx, by] = corners[side + 1];
-      for (let step = 1; step <= 10; ++step) {
-        const t = step / 10;
+      for (let step = 1; step <= this.steps; ++step) {
+        const t = step / this.steps;
         await sleep(this.stepMs);
         await this.Send('touchMove', this.At(ax + (bx - ax) * t, ay + (by - ay) * t));
       }
@@ -146,8 +149,9 @@ try {
     requestAnimationFrame(tick);
   }));
   const stepMs = Math.max(25, Math.ceil(1500 / Math.max(1, fps)));
-  console.log(`web test: ${fps} frames a second; a stroke point every ${stepMs} ms`);
-  const finger = new Finger(cdp, await page.locator('#canvas').boundingBox(), stepMs);
+  const steps = Math.max(4, Math.min(10, Math.floor(fps / 3)));
+  console.log(`web test: ${fps} frames a second; squares of ${4 * steps} points, one every ${stepMs} ms`);
+  const finger = new Finger(cdp, await page.locator('#canvas').boundingBox(), stepMs, steps);
   await sleep(300);
   await finger.Tap(0.5, 0.73);  // START
   const won = log.Next((l) => /^log: run: level 1 won/.test(l), 90000);
@@ -183,7 +187,7 @@ try {
   const recordReady = recordLog.Next((l) => l.startsWith('ready:'), 30000);
   await recordPage.goto(server.url + '?record=web%20probe');
   if (!(await recordReady)) Fail('the page with ?record= never showed its menu');
-  const recordFinger = new Finger(recordCdp, await recordPage.locator('#canvas').boundingBox(), stepMs);
+  const recordFinger = new Finger(recordCdp, await recordPage.locator('#canvas').boundingBox(), stepMs, steps);
   await sleep(300);
   await recordFinger.Tap(0.5, 0.73);
   const storedTemplates = () => recordPage.evaluate(() => new Promise((resolve) => {
