@@ -2,6 +2,8 @@
 // 60 Hz frame, and classifies each finished trail with the templates the game loads.
 #include "ClassifyCommand.h"
 
+#include "DrawSurfaceScene.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -37,34 +39,8 @@ std::filesystem::path AssetsDir() {
 #endif
 }
 
-// Keeps the last finished stroke, as the player would before casting it.
-class StrokeCollector : public game::IMenuGameObserver {
- public:
-  std::optional<std::vector<engine::Vector2>> stroke;
-  void OnDrawStart() override {}
-  void OnDrawing(engine::Vector2) override {}
-  void OnDrawEnd(std::vector<engine::Vector2> drawed) override { stroke = std::move(drawed); }
-};
-
-// The managers the draw surface and the template store lean on, and a draw area over the
-// whole 1080 × 1920 screen so that any stroke's first point lands on it.
-constexpr const char* kScene = R"({ "objects": [
-  { "name": "Game", "components": [
-    { "type": "CommonSaves" }, { "type": "RewardManager" }, { "type": "Utility" },
-    { "type": "GestureManager", "Read": true } ] },
-  { "name": "Collector", "components": [ { "type": "StrokeCollector" } ] },
-  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-    { "name": "PanelGame", "id": "menu",
-      "components": [
-        { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-        { "type": "MenuGame", "DrawArea": "draw", "PrfUIDrawElement": "UIDrawElement" } ],
-      "children": [
-        { "name": "DrawArea", "id": "draw", "components": [
-          { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-          { "type": "Image", "color": [1, 1, 1, 0] },
-          { "type": "PointerEvents",
-            "onPointerDown": [ { "target": "menu", "method": "OnDown_Draw" } ],
-            "onPointerUp": [ { "target": "menu", "method": "OnUp_Draw" } ] } ] } ] } ] } ] })";
+// A draw area over the whole screen, so that any stroke's first point lands on it.
+const std::string kScene = DrawSurfaceScene(R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])");
 
 struct Settings {
   bool flipY = false;

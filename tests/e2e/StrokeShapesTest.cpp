@@ -14,38 +14,18 @@
 #include "game/drawing/IMenuGameObserver.h"
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuGame.h"
+#include "classify/DrawSurfaceScene.h"
 #include "headless/StrokeShapes.h"
 
 namespace {
 
 using game::eElementType;
 
-class Collector : public game::IMenuGameObserver {
- public:
-  std::optional<std::vector<engine::Vector2>> stroke;
-  void OnDrawStart() override {}
-  void OnDrawing(engine::Vector2) override {}
-  void OnDrawEnd(std::vector<engine::Vector2> drawed) override { stroke = std::move(drawed); }
-};
+using app::StrokeCollector;
 
 // The draw area as the game's canvas lays it out: the bottom 40 % of a 1080 × 1920 screen.
-constexpr const char* kScene = R"({ "objects": [
-  { "name": "Game", "components": [
-    { "type": "CommonSaves" }, { "type": "RewardManager" }, { "type": "Utility" },
-    { "type": "GestureManager", "Read": true } ] },
-  { "name": "Collector", "components": [ { "type": "Collector" } ] },
-  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-    { "name": "PanelGame", "id": "menu",
-      "components": [
-        { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-        { "type": "MenuGame", "DrawArea": "draw", "PrfUIDrawElement": "UIDrawElement" } ],
-      "children": [
-        { "name": "DrawArea", "id": "draw", "components": [
-          { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.4], "pivot": [0.5, 0], "sizeDelta": [0, 0] },
-          { "type": "Image", "color": [1, 1, 1, 0] },
-          { "type": "PointerEvents",
-            "onPointerDown": [ { "target": "menu", "method": "OnDown_Draw" } ],
-            "onPointerUp": [ { "target": "menu", "method": "OnUp_Draw" } ] } ] } ] } ] } ] })";
+const std::string kScene =
+    app::DrawSurfaceScene(R"("anchorMin": [0, 0], "anchorMax": [1, 0.4], "pivot": [0.5, 0], "sizeDelta": [0, 0])");
 
 TEST(StrokeShapes, EveryStyleOfEveryShapeCastsItsElement) {
   const std::filesystem::path assets = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
@@ -54,10 +34,10 @@ TEST(StrokeShapes, EveryStyleOfEveryShapeCastsItsElement) {
   engine::Runtime rt(std::move(services), {assets, 1});
   engine::RegisterUiModule(rt);
   game::RegisterGame(rt);
-  rt.Registry().Add<Collector>("Collector");
+  rt.Registry().Add<StrokeCollector>("StrokeCollector");
   rt.LoadSceneFromText(kScene, "Strokes");
   rt.Step(1.0f / 60);
-  auto* collector = rt.GetScene()->FindObjectOfType<Collector>();
+  auto* collector = rt.GetScene()->FindObjectOfType<StrokeCollector>();
   game::MenuGame::instance->SetObserver(collector);
   game::GameStateManager::GAME_STATE = game::GameState::GAME;
   const engine::UiRect area =
