@@ -212,8 +212,11 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
           !r.GetMaterials().empty() && r.GetMaterial(0).shading == engine::ShadingMode::Transparent;
       (transparent ? mTransparent : mOpaque).emplace_back(glm::distance(glm::vec3(d.model[3]), basis.position), &d);
     }
-    // Stable, so meshes at one distance keep the scene's order, as before the sort.
-    std::stable_sort(mOpaque.begin(), mOpaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Meshes at one distance keep the draw list's order (their places in it break the tie), and
+    // the sort allocates nothing, as a stable sort would.
+    std::sort(mOpaque.begin(), mOpaque.end(), [](const auto& a, const auto& b) {
+      return a.first < b.first || (a.first == b.first && a.second < b.second);
+    });
     for (const auto& [distance, d] : mOpaque) DrawMesh(*d->renderer, d->model);
     if (camera->GetClearFlags() == engine::CameraClearFlags::Skybox) {
       DrawSky(settings ? settings->GetSkybox() : mDefaultSky, viewProjection, basis.position);
