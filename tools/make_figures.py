@@ -154,13 +154,15 @@ def singular_badge(element):
     """The shape marker: the game sets the shape's sprite; a dark disc ringed in the element's
     colour sits just behind it, so the shape reads against sky, road and fog alike."""
     colour, _ = ELEMENTS[element]
+    # Far enough behind that a figure turned some twenty degrees from the view never tips the
+    # disc's edge in front of the shape.
     return {"name": "Sign", "id": "sign", "position": [0, BADGE_HEIGHT, 0],
             "components": [{"type": "SpriteRenderer", "color": MARK, "size": [BADGE_SIZE, BADGE_SIZE],
                             "billboard": True}],
             "children": [
-                part("Disc", "Sphere", BADGE, [0, 0, -0.06], [BADGE_SIZE * 1.22, BADGE_SIZE * 1.22, 0.02],
+                part("Disc", "Sphere", BADGE, [0, 0, -0.22], [BADGE_SIZE * 1.22, BADGE_SIZE * 1.22, 0.02],
                      shading="Unlit"),
-                part("Rim", "Sphere", colour, [0, 0, -0.1], [BADGE_SIZE * 1.42, BADGE_SIZE * 1.42, 0.02],
+                part("Rim", "Sphere", colour, [0, 0, -0.27], [BADGE_SIZE * 1.42, BADGE_SIZE * 1.42, 0.02],
                      shading="Emissive"),
             ]}
 
