@@ -1,6 +1,6 @@
 // What the screens say around the rules: the level and its boss on the main view and in the
 // banner at the start, the marks of level select, the new element a reward gives with its
-// shape drawn, and RETRY doing what HOME then START do.
+// shape drawn, RETRY doing what HOME then START do, and the settings switches showing their state.
 #include "ScreensFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/LevelBanner.h"
@@ -180,6 +180,29 @@ TEST_F(WhereYouAreTest, RetryDoesWhatHomeThenStartDo) {
   EXPECT_TRUE(Shown("PanelEnd/Continue"));
   EXPECT_FALSE(Shown("PanelEnd/Retry"));
   EXPECT_EQ(Exceptions(), 0u);
+}
+
+TEST_F(WhereYouAreTest, EachSwitchShowsItsState) {
+  Load(Catalogue());
+  // What the three rows show, ON or OFF each: sound, vibration, sensitivity (which flips vibration).
+  auto states = [&] {
+    std::string out;
+    for (const char* row : {"Sound", "Vibration", "Sensitivity"}) {
+      const bool on = Shown(std::string("PanelSettings/") + row + "/On");
+      const bool off = Shown(std::string("PanelSettings/") + row + "/Off");
+      out += std::string(out.empty() ? "" : " ") + (on && !off ? "ON" : off && !on ? "OFF" : "??");
+    }
+    return out;
+  };
+  EXPECT_EQ(states(), "ON ON ON");
+  const std::pair<const char*, const char*> taps[] = {{"Sound", "OFF ON ON"},
+                                                      {"Vibration", "OFF OFF OFF"},
+                                                      {"Sensitivity", "OFF ON ON"},
+                                                      {"Sound", "ON ON ON"}};
+  for (const auto& [row, after] : taps) {
+    Click(std::string("PanelSettings/") + row);
+    EXPECT_EQ(states(), after) << "after " << row;
+  }
 }
 
 }  // namespace
