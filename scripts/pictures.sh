@@ -18,10 +18,10 @@ SHOTS='
 menu        30      --level 0                    the main menu with its level number
 tutorial    1080    --lose --level 0             a tutorial level with its hint, nobody drawing
 fizzle      1000    --autoplay --level 2         a stroke the game answers with a fizzle
-hit         330     --autoplay --level 0         a boulder striking the first enemy
-boss        1050    --autoplay --level 4         the boss of level 5 under fire
-win         1280    --autoplay --level 1         the win that gives fire: the new element drawn
-loss        1700    --lose --level 0             the end screen of a lost level
+hit         470     --autoplay --level 0         a boulder striking the first enemy
+boss        1175    --autoplay --level 4         the boss of level 5 under fire
+win         1275    --autoplay --level 1         the win that gives fire: the new element drawn
+loss        1720    --lose --level 0             the end screen of a lost level
 '
 
 out=docs/pictures
