@@ -122,7 +122,7 @@ void MenuEnd::OnClick_Contunie() {
 
 void MenuEnd::OnClick_Retry() {
   OnClick_Home();
-  MenuGame::instance->StartAfterReset();
+  if (MenuGame::instance) MenuGame::instance->StartAfterReset();
 }
 
 eElementType MenuEnd::NewElement() {
