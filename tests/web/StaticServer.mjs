@@ -6,7 +6,7 @@
 //
 //   node StaticServer.mjs SITE [PORT]       serves SITE on http://127.0.0.1:PORT (default 8080)
 // As a module: Serve(folder) on a free port; SetRoot() switches to another build in place,
-// SetDown() makes every request fail as with no network, and Sent() tells what went out.
+// SetDown() answers every request with an error, as an unreachable host, and Sent() tells what went out.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -42,9 +42,9 @@ export async function Serve(folder, port = 0) {
   let down = false;
   let sent = { requests: 0, refused: [], bytes: 0, encodings: {} };
   const server = http.createServer((request, response) => {
-    if (down) {
+    if (down) {  // as a host that cannot be reached: nothing but an error, and the address noted
       sent.refused.push(request.url);
-      request.socket.destroy();
+      response.writeHead(503, { 'Cache-Control': 'no-store' }).end();
       return;
     }
     ++sent.requests;
@@ -95,7 +95,6 @@ export async function Serve(folder, port = 0) {
     SetRoot: (other) => { root = path.resolve(other); },
     SetDown: (yes) => {
       down = yes;
-      if (yes) server.closeAllConnections?.();
     },
     // What was sent since the last call: requests answered, the addresses refused, bytes and encodings.
     Sent: () => {
