@@ -167,21 +167,50 @@ try {
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 
   // A new build: the next visit with the network takes it, the save stays, the old copy goes.
+  // In a browser of its own, with this one's saved game put in its storage: after a spell with
+  // no network, headless Chromium's worker updates at times wait for good.
+  const savedGame = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = reject;
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/preferences.json');
+      get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
+      get.onerror = reject;
+    };
+  }));
+  if (!savedGame) Fail('no saved game in the browser\'s storage after the win');
+  const updateContext = await PhoneContext(browser);
+  const updatePage = await updateContext.newPage();
+  const updateLog = new Console(updatePage);
+  const updateKept = updateLog.Next((l) => l.startsWith('offline: the game is kept'), 60000);
+  await updatePage.goto(server.url);
+  if (!(await updateKept)) Fail('the offline copy was never kept in a second browser');
+  await updatePage.evaluate((bytes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = reject;
+    open.onsuccess = () => {
+      const put = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA')
+        .put({ timestamp: new Date(), mode: 33206, contents: new Uint8Array(bytes) }, '/data/preferences.json');
+      put.onsuccess = resolve;
+      put.onerror = reject;
+    };
+  }), savedGame);
   second = SecondBuild();
   server.SetRoot(second.site);
-  const updated = log.Next((l) => l === `build: ${second.version}`, 60000);
-  const savedAfterUpdate = log.Next((l) => l.startsWith('saved level: ') && log.Has((b) => b === `build: ${second.version}`), 60000);
-  await page.goto(server.url);
-  if (!(await updated)) Fail(`build ${second.version} was not taken on the next visit; the page said:\n${log.lines.slice(-30).join('\n')}`);
+  const updated = updateLog.Next((l) => l === `build: ${second.version}`, 60000);
+  const savedAfterUpdate = updateLog.Next((l) => l.startsWith('saved level: ') && updateLog.Has((b) => b === `build: ${second.version}`), 60000);
+  await updatePage.goto(server.url);
+  if (!(await updated)) Fail(`build ${second.version} was not taken on the next visit; the page said:\n${updateLog.lines.slice(-30).join('\n')}`);
   if ((await savedAfterUpdate) !== 'saved level: 1') Fail('the saved level did not survive the new build');
   let names = [];
   for (let waited = 0; waited < 10000; waited += 200) {
-    names = await CacheNames(page);
+    names = await CacheNames(updatePage);
     if (names.length === 1 && names[0] === `sigilcast-${second.version}`) break;
     await sleep(200);
   }
   if (JSON.stringify(names) !== JSON.stringify([`sigilcast-${second.version}`])) Fail(`after the update the caches are ${JSON.stringify(names)}`);
   console.log(`web test: build ${second.version} took over on the next visit, the save kept, the old copy removed`);
+  await updateContext.close();
   server.SetRoot(site);
 
   // A stroke recorded as a template (?record=NAME) is a file in the saved game's folder, there
