@@ -115,20 +115,25 @@ TEST_F(BotGame, RestartAndLevelSelectThroughTheirButtons) {
   EXPECT_EQ(game::CommonSaves::instance->GetCurrentLevel(), 1);
 }
 
-TEST_F(BotGame, TheSameSeedPlaysTheSameGame) {
-  auto play = [&](std::uint64_t seed) {
-    fs::remove_all(data);
-    app::HeadlessGame game(MakeOptions(seed));
-    std::string error;
-    EXPECT_TRUE(game.Load(error)) << error;
-    std::vector<std::string> lines;
-    for (int i = 0; i < 4; ++i) lines.push_back(app::FormatRun(game.PlayRun(kRunFrames)));
-    lines.push_back(std::to_string(game.Frames()));
-    return lines;
-  };
-  const auto first = play(7);
-  EXPECT_EQ(play(7), first);
-  EXPECT_NE(play(8), first);
+TEST_F(BotGame, TheSameSeedPlaysTheSameGameForThePerfectAndTheCasualBot) {
+  for (bool casual : {false, true}) {
+    SCOPED_TRACE(casual ? "casual" : "perfect");
+    auto play = [&](std::uint64_t seed) {
+      fs::remove_all(data);
+      app::Options o = MakeOptions(seed);
+      o.casual = casual;
+      app::HeadlessGame game(o);
+      std::string error;
+      EXPECT_TRUE(game.Load(error)) << error;
+      std::vector<std::string> lines;
+      for (int i = 0; i < (casual ? 2 : 4); ++i) lines.push_back(app::FormatRun(game.PlayRun(kRunFrames)));
+      lines.push_back(std::to_string(game.Frames()));
+      return lines;
+    };
+    const auto first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+  }
 }
 
 TEST_F(BotGame, StartsFromTheLevelGivenBeforeTheSceneLoads) {
