@@ -269,6 +269,9 @@ void AutoplayBot::DecideInMenus(engine::Scene& scene) {
       Wait(mRandom.Range(20, 40));
       return;
     }
+  // Nothing to tap yet (the end screen still coming in): look again in a tenth of a second
+  // rather than searching the whole scene every frame.
+  Wait(5);
 }
 
 void AutoplayBot::DecideInGame() {
