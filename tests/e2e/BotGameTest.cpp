@@ -153,6 +153,7 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
       {{"--level", "-1"}, "--level takes a whole number"},
       {{"--runs", "0"}, "--runs takes a whole number"},
       {{"--runs"}, "--runs needs"},
+      {{"--skill", "expert"}, "--skill takes perfect or casual"},
       {{"--autoplay", "--headless", "--screenshot", "a.png"}, "needs the window"},
   };
   for (const auto& [args, message] : bad) {
@@ -161,10 +162,11 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
   std::string error;
-  auto o = app::ParseOptions({"--autoplay", "--level", "4", "--runs", "3"}, error);
+  auto o = app::ParseOptions({"--autoplay", "--level", "4", "--runs", "3", "--skill", "casual"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->level, 4);
   EXPECT_EQ(o->runs, 3u);
+  EXPECT_TRUE(o->casual);
   const app::Options bot = app::AsBotGame(*o);
   EXPECT_TRUE(bot.headless && bot.autoplay);
   EXPECT_EQ(bot.scene, app::GameSceneName(app::AssetsFolder(*o)));

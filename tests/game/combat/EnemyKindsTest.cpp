@@ -72,6 +72,7 @@ TEST_F(EnemyKindsTest, AMeleeEnemyWalksOrRunsAtThePlayerLosesTheLevelAndStandsWi
     auto& ai = Get<game::MeleeAi>("Melee");
     StartGame();
     ASSERT_GT(FramesUntil([&] { return PlayerFailed(); }, 300), 0) << "it reached the player's hit volume";
+    EXPECT_TRUE(rt.GetLog().Contains("fail: enemy reached"));
     EXPECT_GT(Distance(ai, Player()), 1.0f);
     Frames(180);
     EXPECT_LE(Distance(ai, Player()), 1.0f);
@@ -235,6 +236,7 @@ TEST_F(EnemyKindsTest, EveryBenderLeftAloneLosesTheLevelFromItsStandWithAWarning
     Load({Placed("EnemyBender", "Bender", {0, 0, 19}, {{"BenderAi", {{"ElementType", element}}}})});
     auto& bender = Get<game::BenderAi>("Bender");
     ASSERT_EQ(Distance(bender, Player()), 20.0f);
+    rt.GetLog().Clear();
     StartGame();
     int attack = -1, frame = 0;
     bool wasAttacking = false;
@@ -248,6 +250,8 @@ TEST_F(EnemyKindsTest, EveryBenderLeftAloneLosesTheLevelFromItsStandWithAWarning
     ASSERT_TRUE(PlayerFailed()) << "its cast never reached the player";
     EXPECT_LE(Distance(bender, Player()), 10.0f) << "it cast from its stand";
     EXPECT_GE(frame - attack, 60) << "the attack shows a second before anything can touch the player";
+    EXPECT_TRUE(rt.GetLog().Contains("fail: bender hit"));
+    EXPECT_FALSE(rt.GetLog().Contains("fail: enemy reached"));
     EXPECT_EQ(Exceptions(), 0u);
   }
 }
