@@ -84,8 +84,10 @@ T* GameObject::GetComponent() const {
   // Nothing derives from a final class: its exact type says it all, without a walk up the
   // class tree per component (the layout asks every rect's object for its RectTransform).
   if constexpr (std::is_final_v<T>) {
-    for (const auto& c : mComponents)
-      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    for (const auto& c : mComponents) {
+      Component& component = *c;
+      if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
+    }
     return nullptr;
   } else {
     for (const auto& c : mComponents)
