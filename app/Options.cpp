@@ -37,6 +37,9 @@ std::string UsageText() {
          "                     saved level, one line per run and a summary; with\n"
          "                     --screenshot or --bench-frames it plays in the window\n"
          "  --lose             the bot taps through the menus and never draws (as --autoplay)\n"
+         "  --skill perfect|casual  bot games: the perfect bot (default), or a casual player\n"
+         "                     who reacts late, slips about one stroke in ten and draws at a\n"
+         "                     real hand's size and pace\n"
          "  --level N          play from level N (0-based): N is written into the saved game\n"
          "                     before the scene loads, as level select does, and stays there\n"
          "  --runs K           bot games: play K runs (default 1; with --soak 1000)\n"
@@ -121,6 +124,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--lose") {
       o.lose = true;
+    } else if (a == "--skill") {
+      auto v = value("perfect or casual");
+      if (!v) return std::nullopt;
+      if (*v != "perfect" && *v != "casual") {
+        error = "--skill takes perfect or casual, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.casual = *v == "casual";
     } else if (a == "--level") {
       auto v = value("a level number");
       std::uint64_t n;

@@ -34,7 +34,8 @@ std::string FormatRun(const RunResult& run) {
 }
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play) {
+    : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play,
+           options.casual ? AutoplayBot::Skill::Casual : AutoplayBot::Skill::Perfect) {
   const std::filesystem::path assets =
       options.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : options.assetsDir;
   mDataDir = options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
@@ -45,6 +46,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     char outcome[8] = {};
     if (line.rfind("run: level ", 0) == 0 && std::sscanf(line.c_str(), "run: level %d %7[a-z],", &shown, outcome) == 2)
       mVerdict = Verdict{shown, std::string_view(outcome) == "won"};
+    if (line.rfind("fail: ", 0) == 0 && mFailCause.empty()) mFailCause = line.substr(6);
   });
   RegisterEverything(*mRuntime);
 }
@@ -72,6 +74,7 @@ void HeadlessGame::Step() {
 RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<void(int, double)>& progress) {
   RunResult run;
   mVerdict.reset();
+  mFailCause.clear();
   mBot.ResetCounters();
   std::optional<double> startedAt;
   double lastReport = 0;
@@ -85,6 +88,7 @@ RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<voi
       run.finished = true;
       run.won = mVerdict->won;
       run.shownLevel = mVerdict->shownLevel;
+      if (!run.won) run.failCause = mFailCause;
       break;
     }
     if (progress && startedAt && mRuntime->GetClock().Time() - lastReport >= 1.0) {

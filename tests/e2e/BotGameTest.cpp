@@ -115,20 +115,25 @@ TEST_F(BotGame, RestartAndLevelSelectThroughTheirButtons) {
   EXPECT_EQ(game::CommonSaves::instance->GetCurrentLevel(), 1);
 }
 
-TEST_F(BotGame, TheSameSeedPlaysTheSameGame) {
-  auto play = [&](std::uint64_t seed) {
-    fs::remove_all(data);
-    app::HeadlessGame game(MakeOptions(seed));
-    std::string error;
-    EXPECT_TRUE(game.Load(error)) << error;
-    std::vector<std::string> lines;
-    for (int i = 0; i < 4; ++i) lines.push_back(app::FormatRun(game.PlayRun(kRunFrames)));
-    lines.push_back(std::to_string(game.Frames()));
-    return lines;
-  };
-  const auto first = play(7);
-  EXPECT_EQ(play(7), first);
-  EXPECT_NE(play(8), first);
+TEST_F(BotGame, TheSameSeedPlaysTheSameGameForThePerfectAndTheCasualBot) {
+  for (bool casual : {false, true}) {
+    SCOPED_TRACE(casual ? "casual" : "perfect");
+    auto play = [&](std::uint64_t seed) {
+      fs::remove_all(data);
+      app::Options o = MakeOptions(seed);
+      o.casual = casual;
+      app::HeadlessGame game(o);
+      std::string error;
+      EXPECT_TRUE(game.Load(error)) << error;
+      std::vector<std::string> lines;
+      for (int i = 0; i < (casual ? 2 : 4); ++i) lines.push_back(app::FormatRun(game.PlayRun(kRunFrames)));
+      lines.push_back(std::to_string(game.Frames()));
+      return lines;
+    };
+    const auto first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+  }
 }
 
 TEST_F(BotGame, StartsFromTheLevelGivenBeforeTheSceneLoads) {
@@ -148,6 +153,7 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
       {{"--level", "-1"}, "--level takes a whole number"},
       {{"--runs", "0"}, "--runs takes a whole number"},
       {{"--runs"}, "--runs needs"},
+      {{"--skill", "expert"}, "--skill takes perfect or casual"},
       {{"--autoplay", "--headless", "--screenshot", "a.png"}, "needs the window"},
   };
   for (const auto& [args, message] : bad) {
@@ -156,10 +162,11 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
   std::string error;
-  auto o = app::ParseOptions({"--autoplay", "--level", "4", "--runs", "3"}, error);
+  auto o = app::ParseOptions({"--autoplay", "--level", "4", "--runs", "3", "--skill", "casual"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->level, 4);
   EXPECT_EQ(o->runs, 3u);
+  EXPECT_TRUE(o->casual);
   const app::Options bot = app::AsBotGame(*o);
   EXPECT_TRUE(bot.headless && bot.autoplay);
   EXPECT_EQ(bot.scene, app::GameSceneName(app::AssetsFolder(*o)));
