@@ -12,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "desktop/GlTexture.h"
+#include "desktop/ScreenEffectsPainter.h"
 #include "desktop/Shaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenEffects.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {
@@ -154,7 +156,7 @@ void GlRenderer::DrawMesh(const engine::MeshRenderer& r, const glm::mat4& model)
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
   glUniformMatrix4fv(mMeshU.model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(mMeshU.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4fv(mMeshU.color, 1, glm::value_ptr(material.color));
+  glUniform4fv(mMeshU.color, 1, glm::value_ptr(Flashed(material.color, mEffects, r.GetGameObject())));
   const int shading = material.shading == engine::ShadingMode::Unlit      ? 1
                       : material.shading == engine::ShadingMode::Emissive ? 2
                                                                           : 0;
@@ -174,6 +176,7 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   const auto* settings = scene.FindSystem<engine::RenderSettings>();
   const engine::FogSettings* fog = settings ? &settings->GetFogSettings() : nullptr;
   engine::Camera* camera = engine::Camera::Main(scene);
+  mEffects = scene.FindSystem<engine::ScreenEffects>();
 
   glm::vec4 clear = kNoCameraColor;
   if (camera && camera->GetClearFlags() == engine::CameraClearFlags::SolidColor) clear = camera->GetBackgroundColor();
@@ -181,7 +184,9 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   if (camera) {
-    const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    // A shake moves the picture, never the camera the game knows.
+    const glm::mat4 viewProjection =
+        Shaken(camera->ProjectionMatrix() * camera->WorldToCameraMatrix(), mEffects, width, height);
     const engine::Transform& ct = camera->GetTransform();
     const CameraBasis basis{ct.GetPosition(), ct.Right(), ct.Up(), ct.Forward()};
     if (camera->GetClearFlags() == engine::CameraClearFlags::Skybox)
@@ -262,6 +267,7 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   glUniform1i(mQuadTexture, 0);
   SetFog(mQuadFog, nullptr, glm::vec3(0.0f));
   mScreenBatch.Clear();
+  PaintVignette(mEffects, width, height, mSpriteTexture, mSprites.White(), mScreenBatch);
   mUi->Paint(mUiItems, true, mScreenBatch);
   mScreenBatch.Draw();
   glDepthMask(GL_TRUE);

@@ -30,6 +30,7 @@ namespace engine {
 class Log;
 class MeshRenderer;
 class Scene;
+class ScreenEffects;
 }  // namespace engine
 
 namespace app::desktop {
@@ -81,6 +82,7 @@ class GlRenderer {
   std::vector<std::pair<float, const MeshDraw*>> mTransparent;
   const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
+  const engine::ScreenEffects* mEffects = nullptr;  // this frame's, or null
 };
 
 }  // namespace app::desktop

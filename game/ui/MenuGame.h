@@ -76,6 +76,8 @@ class MenuGame : public engine::Component {
   void SetObserver(engine::Ref<IMenuGameObserver> observer);
   void SetDrawArea(bool active);
   void ClearDraw();
+  // The draw area takes strokes and its observer could cast one now.
+  bool IsReadyToCast() const;
   // Dots every 10 px from `source` toward `dest` (dest itself gets none), screen pixels.
   void Draw(engine::Vector2 source, engine::Vector2 dest);
   // Samples the first touch while GAME and pressed: more than 20 px from the last sample.
