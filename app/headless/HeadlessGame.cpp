@@ -77,6 +77,7 @@ RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<voi
   double lastReport = 0;
   for (std::uint64_t i = 0; i < maxFrames; ++i) {
     Step();
+    if (mWatcher) mWatcher();
     if (!startedAt && game::GameStateManager::GAME_STATE == game::GameState::GAME) {
       startedAt = mRuntime->GetClock().Time();
       mBot.ResetCounters();  // strokes count from the start of the run

@@ -48,6 +48,8 @@ class HeadlessGame {
   AutoplayBot& Bot() { return mBot; }
   std::uint64_t Frames() const { return mFrames; }
   void Step();
+  // Called after every frame a run plays (tests measure what the frame shows); empty: none.
+  void SetFrameWatcher(std::function<void()> watcher) { mWatcher = std::move(watcher); }
 
  private:
   struct Verdict {
@@ -60,6 +62,7 @@ class HeadlessGame {
   AutoplayBot mBot;
   std::uint64_t mFrames = 0;
   std::optional<Verdict> mVerdict;  // written by the log sink
+  std::function<void()> mWatcher;
 };
 
 // `sigilcast --headless --autoplay|--lose`: prints one line per run and the summary.

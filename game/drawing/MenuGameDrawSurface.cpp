@@ -1,5 +1,7 @@
 // The in-game screen's draw surface: samples the first touch into a dot trail on the draw area
 // and hands the finished stroke to the observer. Leans on the UI's press/release and the haptics.
+#include <utility>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,7 @@ void MenuGame::FieldsDrawSurface(engine::FieldVisitor& v) {
 void MenuGame::OnDown_Draw() {
   // Handled in every state; LastCreatedPos stays where the last stroke left it.
   IsTouchDown = true;
+  mAnswerOwed = GameStateManager::GAME_STATE != GameState::MENU;
   if (mObserver) mObserver->OnDrawStart();
 }
 
@@ -69,15 +72,16 @@ void MenuGame::Draw(engine::Vector2 source, engine::Vector2 dest) {
 }
 
 void MenuGame::OnUp_Draw() {
+  const bool owed = std::exchange(mAnswerOwed, false);
   if (GameStateManager::GAME_STATE == GameState::FINISHING) {
     // The trail stays until the screen resets; the stroke still hears that the level is over.
-    if (IsTouchDown && mObserver && DrawPoints.size() > 1) AnswerFizzle(GetRuntime(), eFizzle::NOT_NOW);
+    if (owed) AnswerFizzle(GetRuntime(), eFizzle::NOT_NOW);
     return;
   }
   IsTouchDown = false;
-  // A tap makes no shape; the observer hears only strokes.
-  if (mObserver && DrawPoints.size() <= 1 && GameStateManager::GAME_STATE == GameState::GAME)
-    AnswerFizzle(GetRuntime(), eFizzle::NOT_RECOGNISED);
+  // A tap makes no shape; the observer hears only strokes (and answers them).
+  if (owed && (!mObserver || DrawPoints.size() <= 1))
+    AnswerFizzle(GetRuntime(), DrawPoints.size() <= 1 ? eFizzle::NOT_RECOGNISED : eFizzle::NOT_NOW);
   if (mObserver && DrawPoints.size() > 1) {
     // The trail, not the raw samples, in the draw area's own frame.
     std::vector<engine::Vector2> drawed;
@@ -93,6 +97,11 @@ void MenuGame::SetObserver(engine::Ref<IMenuGameObserver> observer) { mObserver 
 
 void MenuGame::SetDrawArea(bool active) {
   if (DrawArea) DrawArea->GetGameObject().SetActive(active);
+}
+
+void MenuGame::OnDisable() {
+  if (std::exchange(mAnswerOwed, false) && IsTouchDown && !GetScene().IsTearingDown())
+    AnswerFizzle(GetRuntime(), eFizzle::NOT_NOW);
 }
 
 bool MenuGame::IsReadyToCast() const {

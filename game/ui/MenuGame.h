@@ -25,6 +25,8 @@ class MenuGame : public engine::Component {
   }
   void Awake() override;
   void Start() override { Reset(); }
+  // A stroke still down when the screen goes (the end screen came) is answered as not now.
+  void OnDisable() override;
   void OnDestroy() override;
 
   // --- HUD
@@ -85,6 +87,8 @@ class MenuGame : public engine::Component {
 
  private:
   void FieldsDrawSurface(engine::FieldVisitor& v);
+  // The press of this stroke has not been answered yet (a cast or a fizzle).
+  bool mAnswerOwed = false;
 };
 
 }  // namespace game

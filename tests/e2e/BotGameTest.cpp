@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Options.h"
+#include "TargetCoverage.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/flow/CommonSaves.h"
@@ -57,22 +59,60 @@ class BotGame : public ::testing::Test {
   }
 };
 
+// Besides winning, the game stays readable all the way: in every frame of play the enemy the
+// player fights is at most a quarter hidden by opaque UI or by the player's own hands and
+// casts, and every stroke the bot draws gets exactly one answer, a cast or a fizzle.
 TEST_F(BotGame, WinsEveryLevelFromAFreshStartIntoTheLoopedLevels) {
   app::HeadlessGame game(MakeOptions());
   std::string error;
   ASSERT_TRUE(game.Load(error)) << error;
+  int level = 0, framesInPlay = 0, framesHidden = 0;
+  float worst = 0;
+  std::string worstAt;
+  std::map<std::string, int> hiddenBy;
+  std::uint64_t lastMoving = 0;
+  game.SetFrameWatcher([&] {
+    if (game::GameStateManager::GAME_STATE != game::GameState::GAME) return;
+    // For a quarter second after a move the player still turns level from a jump's pitch,
+    // and the far enemy rises behind the HUD; the fight starts when the view has settled.
+    if (game::FactoryPlayer::instance->ActivePlayer->IsSetPosition) lastMoving = game.Frames();
+    if (game.Frames() - lastMoving < 15) return;
+    const engine::GameObject* coverer = nullptr;
+    const float share = e2e::CoveredShareOfTarget(*game.GetRuntime().GetScene(), &coverer);
+    if (share < 0) return;
+    ++framesInPlay;
+    if (share > 0.25f) {
+      ++framesHidden;
+      ++hiddenBy[coverer ? coverer->GetName() : "?"];
+    }
+    if (share > worst) {
+      worst = share;
+      worstAt = "level " + std::to_string(level) + " at frame " + std::to_string(game.Frames());
+    }
+  });
+  engine::Log& log = game.GetRuntime().GetLog();
   std::vector<std::string> expected;
-  for (int level = 1; level <= 35; ++level) {
+  for (level = 1; level <= 35; ++level) {
+    log.Clear();
+    const std::size_t written = log.TotalWritten();
     const app::RunResult run = game.PlayRun(kRunFrames);
     ASSERT_TRUE(run.finished && run.won) << app::FormatRun(run);
     EXPECT_EQ(run.shownLevel, level);
     EXPECT_GE(run.strokes, run.casts);
     EXPECT_GE(run.casts, 1);
     EXPECT_EQ(game::CommonSaves::instance->GetCurrentLevel(), level);
+    ASSERT_EQ(log.TotalWritten() - written, log.Lines().size()) << "the log ring overflowed in one run";
+    EXPECT_EQ(static_cast<int>(log.Count("cast: ") + log.Count("fizzle: ")), run.strokes) << app::FormatRun(run);
+    EXPECT_LE(static_cast<int>(log.Count("cast: ")), run.casts) << app::FormatRun(run);
     expected.push_back(Event("started", level));
     expected.push_back(Event("completed", level));
   }
   EXPECT_EQ(PublisherEvents(), expected);
+  EXPECT_GT(framesInPlay, 60 * 35 * 5);
+  std::string by;
+  for (const auto& [name, frames] : hiddenBy) by += " " + name + ": " + std::to_string(frames);
+  EXPECT_EQ(framesHidden, 0) << "of " << framesInPlay << " frames; the worst hid " << worst * 100 << "% (" << worstAt
+                             << "); frames by what hid the most:" << by;
 }
 
 TEST_F(BotGame, ABotThatNeverDrawsLosesTheFirstLevelToAnEnemy) {
