@@ -28,12 +28,19 @@ void StrokeFeedback::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v("imgBand", imgBand);
   v("txtReason", txtReason);
+  v("imgReasonBack", imgReasonBack);
   v("BandColor", BandColor);
 }
 
 void StrokeFeedback::Awake() {
   instance = this;
-  if (txtReason) txtReason->GetGameObject().SetActive(false);
+  if (imgReasonBack) mReasonBackAlpha = imgReasonBack->GetColor().a;
+  ShowReason(false);
+}
+
+void StrokeFeedback::ShowReason(bool shown) {
+  if (txtReason) txtReason->GetGameObject().SetActive(shown);
+  if (imgReasonBack) imgReasonBack->GetGameObject().SetActive(shown);
 }
 
 void StrokeFeedback::OnDestroy() {
@@ -62,7 +69,7 @@ void StrokeFeedback::Fizzle(eFizzle reason, eElementType shape) {
   if (Utility::instance) Utility::instance->Haptic(1, false);
   if (txtReason) {
     txtReason->SetText(ReasonText(reason, shape));
-    txtReason->GetGameObject().SetActive(true);
+    ShowReason(true);
     mReasonTime = 0;
   }
   if (reason == eFizzle::TUTORIAL && GhostFinger::instance) GhostFinger::instance->TraceNow(shape);
@@ -146,10 +153,16 @@ void StrokeFeedback::Update() {
   if (mReasonTime >= 0 && txtReason) {
     mReasonTime += dt;
     engine::Color c = txtReason->GetColor();
-    c.a = std::clamp((kReasonSeconds - mReasonTime) / 0.4f, 0.0f, 1.0f);
+    const float k = std::clamp((kReasonSeconds - mReasonTime) / 0.4f, 0.0f, 1.0f);
+    c.a = k;
     txtReason->SetColor(c);
+    if (imgReasonBack) {
+      engine::Color b = imgReasonBack->GetColor();
+      b.a = mReasonBackAlpha * k;
+      imgReasonBack->SetColor(b);
+    }
     if (mReasonTime >= kReasonSeconds || GameStateManager::GAME_STATE == GameState::MENU) {
-      txtReason->GetGameObject().SetActive(false);
+      ShowReason(false);
       mReasonTime = -1;
     }
   }

@@ -19,6 +19,7 @@ class StrokeFeedback : public engine::Component {
 
   engine::Ref<engine::Image> imgBand;    // the visible draw band, over the draw area
   engine::Ref<engine::Text> txtReason;   // the fizzle's reason, shown for a moment
+  engine::Ref<engine::Image> imgReasonBack;  // its backing, shown and faded with it; may be unset
   engine::Color BandColor{1, 1, 1, 0.08f};
 
   void Fields(engine::FieldVisitor& v) override;
@@ -41,6 +42,8 @@ class StrokeFeedback : public engine::Component {
     engine::Vector2 from;
   };
   void WatchTouchesOutside();
+  void ShowReason(bool shown);
+  float mReasonBackAlpha = 0;
 
   std::vector<Collapsing> mCollapsing;
   engine::Vector2 mCollapseTo{0};

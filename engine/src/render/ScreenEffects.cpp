@@ -47,6 +47,12 @@ void ScreenEffects::Flash(GameObject& target, const Color& color, float seconds)
   mFlashes.push_back({Ref<GameObject>(&target), color, now, now + seconds});
 }
 
+void ScreenEffects::Clear() {
+  mShake = {};
+  mVignette = {};
+  mFlashes.clear();
+}
+
 Vector2 ScreenEffects::ShakeOffset() const {
   const double t = mClock.Time();
   const float a = mShake.Now(t);

@@ -33,6 +33,8 @@ class ScreenEffects final : public SceneSystem {
   /// `color`'s alpha is the vignette's strength at the edges when it starts.
   void Vignette(const Color& color, float seconds);
   void Flash(GameObject& target, const Color& color, float seconds);
+  /// Ends every effect at once (a new run starts on a calm screen).
+  void Clear();
 
   /// Offset of the whole view now, in fractions of the screen's height (x right, y up).
   Vector2 ShakeOffset() const;
