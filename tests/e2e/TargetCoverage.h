@@ -34,8 +34,13 @@ struct Outline {
   std::vector<Point> hull;  // counterclockwise
   float nearest = 0;
   const engine::GameObject* owner = nullptr;
+  Point lo{0}, hi{0};  // the hull's bounding box, for a quick refusal
+  void Bound() {
+    lo = Point(1e9f), hi = Point(-1e9f);
+    for (const Point& p : hull) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  }
   bool Contains(const Point& p) const {
-    if (hull.size() < 3) return false;
+    if (hull.size() < 3 || p.x < lo.x || p.y < lo.y || p.x > hi.x || p.y > hi.y) return false;
     for (std::size_t i = 0; i < hull.size(); ++i) {
       const Point a = hull[i], b = hull[(i + 1) % hull.size()];
       if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < 0) return false;
@@ -89,6 +94,7 @@ inline bool Project(const engine::Camera& camera, const engine::MeshRenderer& r,
     pts.emplace_back(s.x, s.y);
   }
   out.hull = ConvexHull(std::move(pts));
+  out.Bound();
   return true;
 }
 
@@ -157,14 +163,15 @@ inline float CoveredShareOfTarget(engine::Scene& scene, const engine::GameObject
       Outline o;
       o.hull = {r.min, {r.Max().x, r.min.y}, r.Max(), {r.min.x, r.Max().y}};
       o.owner = &item.rect->GetGameObject();
+      o.Bound();
       covers.push_back(std::move(o));
     }
   }
 
   // Samples over the enemy's bounding box that fall on the enemy.
   Point lo(1e9f), hi(-1e9f);
-  for (const Outline& o : body)
-    for (const Point& p : o.hull) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  for (const Outline& o : body) lo = glm::min(lo, o.lo), hi = glm::max(hi, o.hi);
+  std::erase_if(covers, [&](const Outline& o) { return o.hi.x < lo.x || o.hi.y < lo.y || o.lo.x > hi.x || o.lo.y > hi.y; });
   constexpr int kSamples = 16;
   int onEnemy = 0, covered = 0;
   std::vector<int> hits(covers.size(), 0);
