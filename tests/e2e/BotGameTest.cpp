@@ -109,6 +109,8 @@ TEST_F(BotGame, WinsEveryLevelFromAFreshStartIntoTheLoopedLevels) {
   }
   EXPECT_EQ(PublisherEvents(), expected);
   EXPECT_GT(framesInPlay, 60 * 35 * 5);
+  RecordProperty("framesInPlay", framesInPlay);
+  RecordProperty("worstCoveredPercent", static_cast<int>(worst * 100));
   std::string by;
   for (const auto& [name, frames] : hiddenBy) by += " " + name + ": " + std::to_string(frames);
   EXPECT_EQ(framesHidden, 0) << "of " << framesInPlay << " frames; the worst hid " << worst * 100 << "% (" << worstAt
