@@ -10,7 +10,7 @@ namespace app::desktop {
 namespace {
 constexpr float kVignetteDepth = 0.22f;  // of the shorter side, from edge to clear
 constexpr float kVignetteWash = 0.2f;    // the whole view's tint, of the edge's alpha
-constexpr float kFlashMix = 0.75f;
+constexpr float kFlashMix = 0.85f;
 }  // namespace
 
 glm::mat4 Shaken(const glm::mat4& viewProjection, const engine::ScreenEffects* effects, int width, int height) {

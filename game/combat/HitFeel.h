@@ -17,7 +17,7 @@ class HitFeel {
   // The flash tint of an element's hit.
   static engine::Color FlashColor(eElementType type);
 
-  static constexpr float kFlashSeconds = 0.18f;
+  static constexpr float kFlashSeconds = 0.25f;
   static constexpr float kHeavyShake = 0.012f, kHeavyShakeSeconds = 0.25f;
   static constexpr float kStruckShake = 0.03f, kStruckShakeSeconds = 0.6f;
   static constexpr float kLossVignetteSeconds = 1.2f;
