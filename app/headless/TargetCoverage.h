@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -25,7 +27,7 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 
-namespace e2e {
+namespace app {
 
 using Point = engine::Vector2;
 
@@ -191,4 +193,26 @@ inline float CoveredShareOfTarget(engine::Scene& scene, const engine::GameObject
   return onEnemy ? static_cast<float>(covered) / static_cast<float>(onEnemy) : -1.0f;
 }
 
-}  // namespace e2e
+// Counts, over the frames of play a bot game shows, how often the fought enemy is more than a
+// quarter hidden. For a quarter second after a move the player still turns level from a
+// jump's pitch and the far enemy rises behind the HUD: the fight starts once the view settles.
+struct CoverageTally {
+  int framesInPlay = 0, framesHidden = 0;
+  float worst = 0;
+  std::string worstCover;
+  std::uint64_t lastMoving = 0;
+
+  void Watch(engine::Scene& scene, std::uint64_t frame, bool playing) {
+    if (!playing || !game::FactoryPlayer::instance || !game::FactoryPlayer::instance->ActivePlayer) return;
+    if (game::FactoryPlayer::instance->ActivePlayer->IsSetPosition) lastMoving = frame;
+    if (frame - lastMoving < 15) return;
+    const engine::GameObject* coverer = nullptr;
+    const float share = CoveredShareOfTarget(scene, &coverer);
+    if (share < 0) return;
+    ++framesInPlay;
+    if (share > 0.25f) ++framesHidden;
+    if (share > worst) worst = share, worstCover = coverer ? coverer->GetName() : "";
+  }
+};
+
+}  // namespace app
