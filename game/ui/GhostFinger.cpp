@@ -6,16 +6,33 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/drawing/ElementShapes.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
 #include "game/ui/MenuGame.h"
-#include "game/ui/ShapePath.h"
 
 namespace game {
 
 namespace {
 constexpr float kTrailSpan = 0.18f;   // of a pass, behind the fingertip
 constexpr float kShapeExtent = 0.36f;  // half the shape's size, of the rect's shorter side
+
+// The shape in a 2 × 2 box, as the finger draws it.
+std::vector<engine::Vector2> PathOf(eElementType shape) { return ShapeOutline(shape, 2, 2, true); }
+
+// The point a fraction `t` (0..1) of the way along `path` by length.
+engine::Vector2 PointAlong(const std::vector<engine::Vector2>& path, float t) {
+  if (path.empty()) return engine::Vector2(0);
+  float total = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) total += engine::Math::Distance(path[i - 1], path[i]);
+  float left = std::clamp(t, 0.0f, 1.0f) * total;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const float d = engine::Math::Distance(path[i - 1], path[i]);
+    if (left <= d && d > 0) return path[i - 1] + (path[i] - path[i - 1]) * (left / d);
+    left -= d;
+  }
+  return path.back();
+}
 }  // namespace
 
 void GhostFinger::Fields(engine::FieldVisitor& v) {
@@ -51,7 +68,7 @@ void GhostFinger::Show(bool shown) {
 
 void GhostFinger::TraceNow(eElementType shape) {
   mShape = shape;
-  mPath = ShapePath(shape);
+  mPath = PathOf(shape);
   mIdle = IdleSeconds;
   mClock = 0;
 }
@@ -94,7 +111,7 @@ void GhostFinger::Update() {
   // A shape asked for by a fizzle plays once; the taught one repeats while the level teaches it.
   if (mShape == eElementType::NONE && taught != eElementType::NONE) {
     mShape = taught;
-    mPath = ShapePath(taught);
+    mPath = PathOf(taught);
   }
   if (mPath.empty()) {
     if (mShown) Show(false);

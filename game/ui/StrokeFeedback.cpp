@@ -8,11 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/drawing/ElementShapes.h"
 #include "game/flow/GameStateManager.h"
 #include "game/ui/GhostFinger.h"
 #include "game/ui/InGameAudioControl.h"
 #include "game/ui/MenuGame.h"
-#include "game/ui/ShapePath.h"
 #include "game/ui/Utility.h"
 
 namespace game {
