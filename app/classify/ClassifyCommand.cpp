@@ -3,44 +3,25 @@
 #include "ClassifyCommand.h"
 
 #include "DrawSurfaceScene.h"
+#include "StrokeReplay.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <optional>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/gesture/TemplateReader.h"
-#include "engine/services/Services.h"
-#include "engine/ui/UiModule.h"
-#include "game/GameModule.h"
-#include "game/drawing/GestureManager.h"
 #include "game/drawing/GestureResult.h"
-#include "game/drawing/IMenuGameObserver.h"
-#include "game/flow/GameStateManager.h"
-#include "game/ui/MenuGame.h"
 
 namespace app {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-std::filesystem::path AssetsDir() {
-#ifdef SIGIL_SOURCE_DIR
-  return std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-#else
-  return "assets";
-#endif
-}
-
-// A draw area over the whole screen, so that any stroke's first point lands on it.
-const std::string kScene = DrawSurfaceScene(R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])");
+// Hand-drawn strokes hold a few hundred points; a replay's cost grows with the trail on screen,
+// so a file far past that is refused instead of running for minutes.
+constexpr std::size_t kMaxStrokePoints = 2000;
 
 struct Settings {
   bool flipY = false;
@@ -102,33 +83,20 @@ std::vector<engine::Vector2> ToScreen(const std::vector<engine::gesture::Point>&
 }  // namespace
 
 int RunClassify(const std::vector<std::string>& args) {
-  const std::optional<Settings> settings = Parse(args);
-  if (!settings) return 2;
-
-  // As the game starts: text assets from assets/Resources; nothing is written anywhere.
-  const std::filesystem::path assets = AssetsDir();
-  engine::Services services = engine::Services::Fakes();
-  services.resources = std::make_unique<engine::FolderResources>(assets / "Resources");
-  engine::Runtime rt(std::move(services), {assets, 1});
-  engine::RegisterUiModule(rt);
-  game::RegisterGame(rt);
-  rt.Registry().Add<StrokeCollector>("StrokeCollector");
-  try {
-    rt.LoadSceneFromText(kScene, "Classify");
-  } catch (const engine::LoadError& e) {
-    std::cerr << "sigilcast --classify: " << e.what() << '\n';
+  if (!Parse(args)) return 2;
+  StrokeReplay replay;
+  if (!replay.Error().empty()) {
+    std::cerr << "sigilcast --classify: " << replay.Error() << '\n';
     return 1;
   }
-  rt.Step(kFrame);  // start-up: the template store reads "Data/Old/"
-  for (const std::string& line : rt.GetLog().Lines())
-    if (line.rfind("gesture template skipped", 0) == 0) std::cerr << line << '\n';
-  auto* collector = rt.GetScene()->FindObjectOfType<StrokeCollector>();
-  game::MenuGame::instance->SetObserver(collector);
-  game::GameStateManager::GAME_STATE = game::GameState::GAME;
+  for (const std::string& line : replay.SkippedTemplates()) std::cerr << line << '\n';
+  return ClassifyFiles(replay, args);
+}
 
-  const engine::Screen& screen = *rt.GetServices().screen;
-  const engine::Vector2 centre(static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2);
-  engine::Input& input = rt.GetInput();
+int ClassifyFiles(StrokeReplay& replay, const std::vector<std::string>& args) {
+  const std::optional<Settings> settings = Parse(args);
+  if (!settings) return 2;
+  const engine::Vector2 centre = replay.ScreenCentre();
   std::array<int, 6> counts{};
   bool unreadable = false;
   for (const std::string& file : settings->files) {
@@ -139,18 +107,14 @@ int RunClassify(const std::vector<std::string>& args) {
       unreadable = true;
       continue;
     }
-    // One raw point per frame, as a 60 Hz touch screen delivers them; then the lift.
-    const std::vector<engine::Vector2> path = ToScreen(data->Points, *settings, centre);
-    collector->stroke.reset();
-    for (const auto& p : path) {
-      input.FeedPointer(true, p);
-      rt.Step(kFrame);
+    if (data->Points.size() > kMaxStrokePoints) {
+      std::cerr << file << ": " << data->Points.size() << " points; a stroke file holds at most " << kMaxStrokePoints
+                << '\n';
+      unreadable = true;
+      continue;
     }
-    input.FeedPointer(false, path.back());
-    rt.Step(kFrame);
-
-    game::GestureResult result{"No match", 0.0f};
-    if (collector->stroke) result = game::GestureManager::instance->Check(*collector->stroke);
+    // One raw point per frame, as a 60 Hz touch screen delivers them; then the lift.
+    const game::GestureResult result = replay.Replay(ToScreen(data->Points, *settings, centre));
     const game::eElementType element = game::ElementFor(result);
     ++counts[static_cast<int>(element)];
     std::printf("%s\t%s\t%.4f\t%s\n", file.c_str(), result.ClassName.c_str(), result.Score,
