@@ -43,6 +43,8 @@ std::string UsageText() {
          "  --level N          play from level N (0-based): N is written into the saved game\n"
          "                     before the scene loads, as level select does, and stays there\n"
          "  --runs K           bot games: play K runs (default 1; with --soak 1000)\n"
+         "  --coverage         bot games: count the frames of play in which the enemy fought\n"
+         "                     is over a quarter hidden by opaque UI or the player's own cast\n"
          "  --soak             headless: the bot plays --runs runs through the catalogue with\n"
          "                     losses, restarts and level-select reloads mixed in by --seed;\n"
          "                     after each run it samples live objects, timed sequences, physics\n"
@@ -141,6 +143,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.level = static_cast<int>(n);
+    } else if (a == "--coverage") {
+      o.coverage = true;
     } else if (a == "--runs") {
       auto v = value("a number of runs");
       if (!v) return std::nullopt;

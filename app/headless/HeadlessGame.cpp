@@ -13,6 +13,7 @@
 #include "../LogEcho.h"
 #include "../Modules.h"
 #include "SoakRunner.h"
+#include "TargetCoverage.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/flow/CommonSaves.h"
@@ -80,6 +81,7 @@ RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<voi
   double lastReport = 0;
   for (std::uint64_t i = 0; i < maxFrames; ++i) {
     Step();
+    if (mWatcher) mWatcher();
     if (!startedAt && game::GameStateManager::GAME_STATE == game::GameState::GAME) {
       startedAt = mRuntime->GetClock().Time();
       mBot.ResetCounters();  // strokes count from the start of the run
@@ -121,6 +123,12 @@ int RunAutoplay(const Options& o) {
   };
   int won = 0, lost = 0;
   bool stuck = false;
+  CoverageTally coverage;
+  if (o.coverage)
+    game.SetFrameWatcher([&] {
+      coverage.Watch(*game.GetRuntime().GetScene(), game.Frames(),
+                     game::GameStateManager::GAME_STATE == game::GameState::GAME);
+    });
   std::uint64_t budget = o.frames.value_or(kFramesPerRun * o.runs);
   for (std::uint64_t r = 0; r < o.runs && budget > 0; ++r) {
     const std::uint64_t before = game.Frames();
@@ -137,6 +145,10 @@ int RunAutoplay(const Options& o) {
     (run.won ? won : lost)++;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (o.coverage)
+    std::printf("coverage: %d frames of play, %d with the fought enemy over a quarter hidden, worst %.0f%% (%s)\n",
+                coverage.framesInPlay, coverage.framesHidden, coverage.worst * 100,
+                coverage.worstCover.empty() ? "nothing" : coverage.worstCover.c_str());
   std::printf("summary: %d won, %d lost, %llu frames, %.0f ms\n", won, lost,
               static_cast<unsigned long long>(game.Frames()), ms);
   return stuck ? 3 : 0;

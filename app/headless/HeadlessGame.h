@@ -49,6 +49,8 @@ class HeadlessGame {
   AutoplayBot& Bot() { return mBot; }
   std::uint64_t Frames() const { return mFrames; }
   void Step();
+  // Called after every frame a run plays (tests measure what the frame shows); empty: none.
+  void SetFrameWatcher(std::function<void()> watcher) { mWatcher = std::move(watcher); }
 
  private:
   struct Verdict {
@@ -62,6 +64,7 @@ class HeadlessGame {
   std::uint64_t mFrames = 0;
   std::optional<Verdict> mVerdict;  // written by the log sink
   std::string mFailCause;            // the first "fail: " line of the run, from the log sink
+  std::function<void()> mWatcher;
 };
 
 // `sigilcast --headless --autoplay|--lose`: prints one line per run and the summary.

@@ -17,6 +17,7 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 #include "headless/HeadlessGame.h"
+#include "headless/TargetCoverage.h"
 
 namespace fs = std::filesystem;
 
@@ -57,22 +58,50 @@ class BotGame : public ::testing::Test {
   }
 };
 
+// Besides winning, every stroke the bot draws gets exactly one answer: a cast or a fizzle.
 TEST_F(BotGame, WinsEveryLevelFromAFreshStartIntoTheLoopedLevels) {
   app::HeadlessGame game(MakeOptions());
   std::string error;
   ASSERT_TRUE(game.Load(error)) << error;
+  engine::Log& log = game.GetRuntime().GetLog();
   std::vector<std::string> expected;
   for (int level = 1; level <= 35; ++level) {
+    log.Clear();
+    const std::size_t written = log.TotalWritten();
     const app::RunResult run = game.PlayRun(kRunFrames);
     ASSERT_TRUE(run.finished && run.won) << app::FormatRun(run);
     EXPECT_EQ(run.shownLevel, level);
     EXPECT_GE(run.strokes, run.casts);
     EXPECT_GE(run.casts, 1);
     EXPECT_EQ(game::CommonSaves::instance->GetCurrentLevel(), level);
+    ASSERT_EQ(log.TotalWritten() - written, log.Lines().size()) << "the log ring overflowed in one run";
+    EXPECT_EQ(static_cast<int>(log.Count("cast: ") + log.Count("fizzle: ")), run.strokes) << app::FormatRun(run);
+    EXPECT_LE(static_cast<int>(log.Count("cast: ")), run.casts) << app::FormatRun(run);
     expected.push_back(Event("started", level));
     expected.push_back(Event("completed", level));
   }
   EXPECT_EQ(PublisherEvents(), expected);
+}
+
+// The fight stays readable: in every frame of play of the first set of levels (the earth and
+// fire tutorials, the first boss) the enemy the player fights is at most a quarter hidden by
+// opaque UI or by the player's own hands and casts. `sigilcast --headless --autoplay --runs 35
+// --coverage` measures the whole campaign the same way.
+TEST_F(BotGame, TheFoughtEnemyIsNeverMoreThanAQuarterHidden) {
+  app::HeadlessGame game(MakeOptions());
+  std::string error;
+  ASSERT_TRUE(game.Load(error)) << error;
+  app::CoverageTally tally;
+  game.SetFrameWatcher([&] {
+    tally.Watch(*game.GetRuntime().GetScene(), game.Frames(),
+                game::GameStateManager::GAME_STATE == game::GameState::GAME);
+  });
+  for (int level = 1; level <= 5; ++level) ASSERT_TRUE(game.PlayRun(kRunFrames).won);
+  RecordProperty("framesInPlay", tally.framesInPlay);
+  RecordProperty("worstCoveredPercent", static_cast<int>(tally.worst * 100));
+  EXPECT_GT(tally.framesInPlay, 60 * 5 * 5);
+  EXPECT_EQ(tally.framesHidden, 0) << "of " << tally.framesInPlay << " frames; the worst hid " << tally.worst * 100
+                                   << "% (" << tally.worstCover << ")";
 }
 
 TEST_F(BotGame, ABotThatNeverDrawsLosesTheFirstLevelToAnEnemy) {
