@@ -40,11 +40,14 @@ std::filesystem::path AssetsDir() {
 }
 
 // A draw area over the whole screen, so that any stroke's first point lands on it.
-const std::string kScene = DrawSurfaceScene(R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])");
+const std::string kDrawArea = R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])";
 
 struct Settings {
   bool flipY = false;
+  bool timed = false;  // feed points by their recorded times, not one a frame
   float scale = 1.0f;
+  std::filesystem::path resources;   // holds Data/Old/; empty: the game's own
+  std::filesystem::path playerData;  // a data folder whose strokes/ the store uses too; empty: none
   std::vector<std::string> files;
 };
 
@@ -53,6 +56,17 @@ std::optional<Settings> Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--flip-y") {
       s.flipY = true;
+    } else if (args[i] == "--timing") {
+      s.timed = true;
+    } else if (args[i] == "--resources" || args[i] == "--player-data") {
+      std::error_code ec;
+      if (i + 1 >= args.size() || !std::filesystem::is_directory(args[i + 1], ec)) {
+        std::cerr << "sigilcast --classify: " << args[i] << " needs a folder"
+                  << (i + 1 < args.size() ? ", not \"" + args[i + 1] + "\"" : std::string()) << '\n';
+        return std::nullopt;
+      }
+      (args[i] == "--resources" ? s.resources : s.playerData) = args[i + 1];
+      ++i;
     } else if (args[i] == "--scale") {
       float k = 0;
       std::size_t used = 0;
@@ -69,7 +83,7 @@ std::optional<Settings> Parse(const std::vector<std::string>& args) {
       s.scale = k;
       ++i;
     } else if (args[i].rfind("--", 0) == 0) {
-      std::cerr << "sigilcast --classify: unknown option \"" << args[i] << "\" (--flip-y, --scale K)\n";
+      std::cerr << "sigilcast --classify: unknown option \"" << args[i] << "\" (--flip-y, --scale K, --timing, --resources DIR, --player-data DIR)\n";
       return std::nullopt;
     } else {
       s.files.push_back(args[i]);
@@ -107,21 +121,23 @@ int RunClassify(const std::vector<std::string>& args) {
 
   // As the game starts: text assets from assets/Resources; nothing is written anywhere.
   const std::filesystem::path assets = AssetsDir();
-  engine::Services services = engine::Services::Fakes();
-  services.resources = std::make_unique<engine::FolderResources>(assets / "Resources");
+  engine::Services services = engine::Services::Fakes(settings->playerData);
+  services.resources =
+      std::make_unique<engine::FolderResources>(settings->resources.empty() ? assets / "Resources" : settings->resources);
   engine::Runtime rt(std::move(services), {assets, 1});
   engine::RegisterUiModule(rt);
   game::RegisterGame(rt);
   rt.Registry().Add<StrokeCollector>("StrokeCollector");
   try {
-    rt.LoadSceneFromText(kScene, "Classify");
+    rt.LoadSceneFromText(DrawSurfaceScene(kDrawArea, !settings->playerData.empty()), "Classify");
   } catch (const engine::LoadError& e) {
     std::cerr << "sigilcast --classify: " << e.what() << '\n';
     return 1;
   }
   rt.Step(kFrame);  // start-up: the template store reads "Data/Old/"
   for (const std::string& line : rt.GetLog().Lines())
-    if (line.rfind("gesture template skipped", 0) == 0) std::cerr << line << '\n';
+    if (line.rfind("gesture template skipped", 0) == 0 || line.rfind("player stroke", 0) == 0)
+      std::cerr << line << '\n';
   auto* collector = rt.GetScene()->FindObjectOfType<StrokeCollector>();
   game::MenuGame::instance->SetObserver(collector);
   game::GameStateManager::GAME_STATE = game::GameState::GAME;
@@ -142,9 +158,21 @@ int RunClassify(const std::vector<std::string>& args) {
     // One raw point per frame, as a 60 Hz touch screen delivers them; then the lift.
     const std::vector<engine::Vector2> path = ToScreen(data->Points, *settings, centre);
     collector->stroke.reset();
-    for (const auto& p : path) {
-      input.FeedPointer(true, p);
-      rt.Step(kFrame);
+    if (settings->timed && data->Times.size() == path.size()) {
+      // As a window gets a finger: every event up to a frame's time arrives before that frame,
+      // and the draw surface sees only where the finger is when the frame runs.
+      const double start = data->Times.front();
+      std::size_t next = 0;
+      for (int frame = 0; next < path.size(); ++frame) {
+        const double now = start + frame * 1000.0 / 60.0;
+        while (next < path.size() && data->Times[next] <= now) input.FeedPointer(true, path[next++]);
+        rt.Step(kFrame);
+      }
+    } else {
+      for (const auto& p : path) {
+        input.FeedPointer(true, p);
+        rt.Step(kFrame);
+      }
     }
     input.FeedPointer(false, path.back());
     rt.Step(kFrame);
