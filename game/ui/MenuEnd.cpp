@@ -17,6 +17,7 @@ void MenuEnd::Fields(engine::FieldVisitor& v) {
   v("txtLevel", txtLevel);
   v("BtnContuniue", BtnContuniue);
   v("BtnHome", BtnHome);
+  v("BtnPractice", BtnPractice);
   v("ObjSuccess", ObjSuccess);
   v("ObjFail", ObjFail);
   v("ObjProgressParent", ObjProgressParent);
@@ -64,6 +65,8 @@ void MenuEnd::Activate(bool isWin) {
   SetShown(BtnHome, !isWin);
   SetShown(ObjSuccess, isWin);
   SetShown(ObjFail, !isWin);
+  // A tutorial level just taught a shape: the player may practise it into their own templates.
+  SetShown(BtnPractice, isWin && MainLevelManager::instance->ActiveTutorial != eElementType::NONE);
   SetShown(ObjProgressParent, hasProgress);
   if (!hasProgress) return;
 
