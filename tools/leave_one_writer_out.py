@@ -100,36 +100,24 @@ def fitness(t):
 
 
 def keep_player_strokes(files, k, folder):
-    # The first k of each element shape and speed become the writer's own templates.
+    # k strokes of each element shape become the writer's own templates, as the practice screen
+    # keeps them (at most 3 per element): the first of the medium, then the fast, then the slow ones.
+    # Kept as drawn (the recorded points, scaled and flipped to the screen's way up).
     from make_templates import write  # the template file format
     kept = set()
     os.makedirs(os.path.join(folder, "strokes"), exist_ok=True)
     number = 1
-    for speed in SPEEDS:
-        for shape in ("rectangle", "circle", "triangle"):
-            mine = sorted(f for f in files if parse(f)[1] == speed and parse(f)[2] == shape)[:k]
-            for f in mine:
-                kept.add(f)
-                text = open(f, encoding="utf-8-sig").read()
-                pts = [(float(x) * 3, -float(y) * 3) for x, y in re.findall(r'X="([-\d.]+)" Y="([-\d.]+)"', text)]
-                write(os.path.join(folder, "strokes", f"{TEMPLATE_OF[shape]}-{number}.xml"), TEMPLATE_OF[shape], pts)
-                number += 1
+    for shape in ("rectangle", "circle", "triangle"):
+        for i in range(k):
+            speed = ("medium", "fast", "slow")[i % 3]
+            mine = sorted(f for f in files if parse(f)[1] == speed and parse(f)[2] == shape)
+            f = mine[i // 3]
+            kept.add(f)
+            text = open(f, encoding="utf-8-sig").read()
+            pts = [(float(x) * 3, -float(y) * 3) for x, y in re.findall(r'X="([-\d.]+)" Y="([-\d.]+)"', text)]
+            write(os.path.join(folder, "strokes", f"{TEMPLATE_OF[shape]}-{number}.xml"), TEMPLATE_OF[shape], pts)
+            number += 1
     return kept
-
-
-def write_folds(folder, choices):
-    import shutil
-    shipped = [n for n, c in make_templates.CANDIDATES.items() if c == make_templates.SHIPPED]
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
-    os.makedirs(folder)
-    with open(os.path.join(folder, "folds.txt"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("# writer, the set chosen on the other writers; \"shipped\" is assets/Resources/Data/Old.\n")
-        f.write("# Written by tools/leave_one_writer_out.py --write-folds tests/data/gestures/folds\n")
-        for w, name in sorted(choices.items()):
-            f.write(f"{w} {'shipped' if name in shipped else name}\n")
-    for name in sorted(set(choices.values()) - set(shipped)):
-        make_templates.write_set(os.path.join(folder, name), make_templates.CANDIDATES[name], screen_copy=False)
 
 
 def main():
@@ -158,20 +146,23 @@ def main():
     results = {}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         jobs = {}
-        for name, w, scale in ((n, w, sc) for n in names for w in writers for sc in scales):
+        # The choice is made without anybody's own strokes; with --player the figures are taken
+        # with them too.
+        for name, w, scale, own in ((n, w, sc, o) for n in names for w in writers for sc in scales
+                                    for o in sorted({0, args.player})):
             wf = [f for f in files if parse(f)[0] == w]
             player = None
-            if args.player:
+            if own:
                 player = os.path.join(work, f"player-{name}-{w}")
-                kept = keep_player_strokes(wf, args.player, player)
+                kept = keep_player_strokes(wf, own, player)
                 wf = [f for f in wf if f not in kept]
-            jobs[(name, w, scale)] = (pool.submit(classify, args.sigilcast, wf, scale, args.timing,
-                                                  os.path.join(work, name), player), wf)
+            jobs[(name, w, scale, own)] = (pool.submit(classify, args.sigilcast, wf, scale, args.timing,
+                                                       os.path.join(work, name), player), wf)
         for key, (job, wf) in jobs.items():
             results[key] = (job.result(), wf)
 
     print(f"scale {args.scale}, {'recorded timing' if args.timing else 'one point a frame'}"
-          + (f", {args.player} of each writer's strokes per shape and speed kept as their own" if args.player else ""))
+          + (f", {args.player} of each writer's strokes per shape kept as their own" if args.player else ""))
     print("writer\tchosen set\t" + "\t".join(f"{s} R/W/N %" for s in SPEEDS + ("all",)) + "\tstray cast %\tworst stray")
     means = collections.defaultdict(list)
     stray = collections.defaultdict(list)
@@ -185,13 +176,13 @@ def main():
                 allf = []
                 for o in writers:
                     if o != w:
-                        merged.update(results[(name, o, scale)][0])
-                        allf += results[(name, o, scale)][1]
+                        merged.update(results[(name, o, scale, 0)][0])
+                        allf += results[(name, o, scale, 0)][1]
                 total += fitness(tally(merged, allf))
             return total
         chosen = max(names, key=others)
         choices[w] = chosen
-        res, wf = results[(chosen, w, args.scale)]
+        res, wf = results[(chosen, w, args.scale, args.player)]
         t = tally(res, wf)
         cells = []
         for s in SPEEDS + ("all",):
