@@ -179,6 +179,32 @@ try {
   if (saved !== 'saved level: 1') Fail(`after a reload the game says "${saved}", not "saved level: 1"`);
   console.log('web test: the saved level survived a reload');
 
+  // Settings, then PRACTICE: a square drawn there is kept as the player's own earth stroke, in
+  // the browser's storage.
+  await sleep(300);
+  await finger.Tap(0.185, 0.054);  // SETTINGS
+  await sleep(300);
+  await finger.Tap(0.5, 0.656);  // PRACTICE
+  const keptStrokes = () => page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => resolve([]);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.filter((k) => /^\/data\/strokes\/earth-\d+\.xml$/.test(k)));
+      keys.onerror = () => resolve([]);
+    };
+  }));
+  let kept = [];
+  for (let attempt = 0; attempt < 6 && kept.length === 0; ++attempt) {
+    await sleep(500);
+    await finger.Square(0.5, 0.5, 0.2);
+    await sleep(800);
+    kept = await keptStrokes();
+  }
+  if (process.env.SIGIL_WEB_SHOT) await page.screenshot({ path: process.env.SIGIL_WEB_SHOT });
+  if (kept.length === 0) Fail(`no practised stroke reached the browser's storage; the page said:\n${log.lines.join('\n')}`);
+  console.log(`web test: practice kept ${kept[0]}`);
+
   // A stroke recorded as a template (?record=NAME) is a file in the saved game's folder, there
   // on the next visit too.
   const recordPage = await context.newPage();
