@@ -75,7 +75,7 @@ void GestureManager::JoinSets() {
 bool GestureManager::KeepPlayerStroke(const std::string& className, const std::vector<engine::Vector2>& drawed) {
   std::string error;
   const bool ok = mPlayer && mPlayer->Add(className, ToPoints(drawed), error);
-  if (!ok) GetRuntime().GetLog().Write("player stroke not kept: " + (mPlayer ? error : "no data folder"));
+  if (!ok) GetRuntime().GetLog().Write("player stroke not kept: " + (mPlayer ? error : "this scene keeps none"));
   JoinSets();
   return ok;
 }

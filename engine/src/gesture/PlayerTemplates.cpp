@@ -166,15 +166,16 @@ bool PlayerTemplates::Add(std::string_view name, std::span<const Point> points, 
     std::filesystem::remove(oldest->File, ec);
     mKept.erase(oldest);
   }
-  // Files over the bound left from before (see Load) go too.
+  // Files over the bound left from before (see Load) go too; listed first, removed after.
+  std::vector<std::filesystem::path> stale;
   for (const auto& entry : std::filesystem::directory_iterator(mFolder, ec)) {
     std::string n;
     long long num = 0;
     if (!SplitFileName(entry.path().filename().string(), n, num) || n != name) continue;
-    const bool kept = std::any_of(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.File == entry.path(); });
-    std::error_code removeError;
-    if (!kept) std::filesystem::remove(entry.path(), removeError);
+    if (std::none_of(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.File == entry.path(); }))
+      stale.push_back(entry.path());
   }
+  for (const auto& file : stale) std::filesystem::remove(file, ec);
   Rebuild();
   return true;
 }
@@ -183,16 +184,19 @@ bool PlayerTemplates::Forget(std::string& error) {
   bool ok = true;
   std::error_code ec;
   if (std::filesystem::is_directory(mFolder, ec)) {
+    std::vector<std::filesystem::path> ours;  // only what this store writes
     for (const auto& entry : std::filesystem::directory_iterator(mFolder, ec)) {
       std::string name;
       long long number = 0;
       const std::string file = entry.path().filename().string();
-      const bool ours = SplitFileName(file, name, number) || (file.size() > 5 && file[0] == '.' &&
-                                                               file.compare(file.size() - 4, 4, ".tmp") == 0);
-      if (!ours) continue;  // only what this store writes
+      if (SplitFileName(file, name, number) ||
+          (file.size() > 5 && file[0] == '.' && file.compare(file.size() - 4, 4, ".tmp") == 0))
+        ours.push_back(entry.path());
+    }
+    for (const auto& file : ours) {
       std::error_code removeError;
-      if (!std::filesystem::remove(entry.path(), removeError) && removeError) {
-        error = entry.path().string() + ": cannot remove (" + removeError.message() + ")";
+      if (!std::filesystem::remove(file, removeError) && removeError) {
+        error = file.string() + ": cannot remove (" + removeError.message() + ")";
         ok = false;
       }
     }
