@@ -58,8 +58,18 @@ def stroke(shape, speed, rng, hand=HAND):
     return m.posture(pts, rng, rng.gauss(0, hand["slant"]), rng.gauss(0, hand["turn"]))
 
 
+def thin(points, step=4.0):
+    # A tablet sends an event when the pen has moved, not on a clock: keep points `step` px apart.
+    out = [points[0]]
+    for p in points[1:-1]:
+        if math.hypot(p[0] - out[-1][0], p[1] - out[-1][1]) >= step:
+            out.append(p)
+    return out + [points[-1]]
+
+
 def write(path, name, speed, points):
     # y down, as the tablet recorded it; integer pixels as its events are.
+    points = thin(points)
     lines = ['<?xml version="1.0" encoding="utf-8" standalone="yes"?>',
              f'<Gesture Name="{name}" Speed="{speed}" NumPts="{len(points)}">']
     lines += [f'  <Point X="{round(x)}" Y="{round(-y)}" T="{round(t)}" />' for x, y, t in points]
