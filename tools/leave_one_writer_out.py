@@ -120,6 +120,21 @@ def keep_player_strokes(files, k, folder):
     return kept
 
 
+def write_folds(folder, choices):
+    import shutil
+    shipped = [n for n, c in make_templates.CANDIDATES.items() if c == make_templates.SHIPPED]
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "folds.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("# writer, the set chosen on the other writers; \"shipped\" is assets/Resources/Data/Old.\n")
+        f.write("# Written by tools/leave_one_writer_out.py --write-folds tests/data/gestures/folds\n")
+        for w, name in sorted(choices.items()):
+            f.write(f"{w} {'shipped' if name in shipped else name}\n")
+    for name in sorted(set(choices.values()) - set(shipped)):
+        make_templates.write_set(os.path.join(folder, name), make_templates.CANDIDATES[name], screen_copy=False)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sigilcast", default=os.path.join(ROOT, "build", "release", "app", "sigilcast"))

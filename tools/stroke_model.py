@@ -16,7 +16,7 @@ SQRT2 = math.sqrt(2.0)
 SPEEDS = {
     "slow": dict(overlap=0.98, sigma=0.22, duration=420.0),
     "medium": dict(overlap=0.975, sigma=0.26, duration=300.0),
-    "fast": dict(overlap=0.675, sigma=0.30, duration=220.0),
+    "fast": dict(overlap=0.8, sigma=0.30, duration=220.0),
 }
 
 
