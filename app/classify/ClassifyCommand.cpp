@@ -4,6 +4,7 @@
 
 #include "DrawSurfaceScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -160,12 +161,18 @@ int RunClassify(const std::vector<std::string>& args) {
     collector->stroke.reset();
     if (settings->timed && data->Times.size() == path.size()) {
       // As a window gets a finger: every event up to a frame's time arrives before that frame,
-      // and the draw surface sees only where the finger is when the frame runs.
-      const double start = data->Times.front();
+      // and the draw surface sees only where the finger is when the frame runs. Times that go
+      // back count as no time; a pause of more than a second is replayed as one second.
+      constexpr double kFrameMs = 1000.0 / 60.0;
+      std::vector<double> frameOf(path.size(), 0.0);
+      double elapsed = 0.0;
+      for (std::size_t i = 1; i < path.size(); ++i) {
+        elapsed += std::clamp(data->Times[i] - data->Times[i - 1], 0.0, 1000.0);
+        frameOf[i] = std::ceil(elapsed / kFrameMs - 1e-9);
+      }
       std::size_t next = 0;
-      for (int frame = 0; next < path.size(); ++frame) {
-        const double now = start + frame * 1000.0 / 60.0;
-        while (next < path.size() && data->Times[next] <= now) input.FeedPointer(true, path[next++]);
+      for (double frame = 0; next < path.size(); frame += 1) {
+        while (next < path.size() && frameOf[next] <= frame) input.FeedPointer(true, path[next++]);
         rt.Step(kFrame);
       }
     } else {

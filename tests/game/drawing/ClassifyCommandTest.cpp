@@ -106,6 +106,17 @@ TEST_F(ClassifyCommandTest, TimedReplayGivesEachFrameOnlyWhereTheFingerIsThen) {
   // One point a frame, the flick is a square again.
   ASSERT_EQ(Run({"--scale", "3", flick}), 0);
   EXPECT_EQ(LineFor(flick).at(3), "EARTH") << out;
+
+  // A clock that jumps ahead by ages and then runs back: the pause is replayed as a second,
+  // the times that go back as none, and the square is still drawn (and the run ends).
+  std::string jumpy = Timed(RawSquare(100), 20);
+  const std::string at = "T=\"" + std::to_string(1000 + 20.0f * 100) + "\"";
+  ASSERT_NE(jumpy.find(at), std::string::npos);
+  jumpy.replace(jumpy.find(at), at.size(), "T=\"1e300\"");
+  std::ofstream(data / "jumpy.xml") << jumpy;
+  const std::string jump = (data / "jumpy.xml").string();
+  ASSERT_EQ(Run({"--scale", "3", "--timing", jump}), 0);
+  EXPECT_EQ(LineFor(jump).at(3), "EARTH") << out;
 }
 
 TEST_F(ClassifyCommandTest, APlayersKeptStrokesCastWithTheShippedSet) {
