@@ -33,6 +33,8 @@ float Smooth(float edge0, float edge1, float x) {
 }
 float Mix(float a, float b, float t) { return a + (b - a) * t; }
 
+constexpr float kRestCurl = 30.0f;  // a relaxed hand, fingers half bent
+
 // Forward swing about the x axis: a limb hanging along -y moves its end towards +z.
 glm::mat4 SwingForward(const glm::vec3& pivot, float degrees) {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), pivot);
@@ -109,8 +111,10 @@ HandPose PoseHand(std::string_view state, float t, float side) {
     const float push = Smooth(0.0f, 0.25f, t);
     h.offset = glm::vec3(-side * 0.03f, 0.08f, 0.18f + 0.02f * wave) * push;
     h.tilt = 40.0f * push;
+    h.curl = Mix(kRestCurl, 4.0f + 3.0f * wave, push);  // fingers spread to throw
   } else {
     h.offset.y = 0.012f * wave;
+    h.curl = kRestCurl + 4.0f * wave;
   }
   return h;
 }
@@ -161,6 +165,11 @@ void FigurePoser::Collect(engine::Scene& scene, std::vector<MeshDraw>& out) {
       } else {
         f.hand = PoseHand(a->CurrentStateName(), a->NormalizedTime(), root.GetLocalPosition().x < 0 ? -1.0f : 1.0f);
         mParts[&root] = {Part::HandRoot, index};
+        for (const engine::Transform* c : root.Children()) {
+          const std::string& name = c->GetGameObject().GetName();
+          if (name == "Finger") mParts[c] = {Part::Finger, index};
+          if (name == "Thumb") mParts[c] = {Part::Thumb, index};
+        }
       }
     }
 
@@ -174,7 +183,8 @@ void FigurePoser::Collect(engine::Scene& scene, std::vector<MeshDraw>& out) {
     }
     const auto part = mParts.find(&t);
     if (part == mParts.end() || part->second.part == Part::Weapon || part->second.part == Part::Shield ||
-        part->second.part == Part::BodyRoot || part->second.part == Part::HandRoot) {
+        part->second.part == Part::BodyRoot || part->second.part == Part::HandRoot ||
+        part->second.part == Part::Finger || part->second.part == Part::Thumb) {
       out.push_back({r, World(t)});
       continue;
     }
@@ -251,6 +261,12 @@ glm::mat4 FigurePoser::PosedLocal(const engine::Transform& t) const {
       glm::mat4 m = glm::translate(glm::mat4(1.0f), f.hand.offset);
       m = glm::rotate(m, glm::radians(-f.hand.tilt), glm::vec3(1, 0, 0));
       return LocalMatrix(t) * m;
+    }
+    case Part::Finger:
+    case Part::Thumb: {
+      // About the knuckle's own x axis: towards the palm, below the hand at rest.
+      const float curl = f.hand.curl * (it->second.part == Part::Thumb ? 0.5f : 1.0f);
+      return LocalMatrix(t) * glm::rotate(glm::mat4(1.0f), glm::radians(curl), glm::vec3(1, 0, 0));
     }
     case Part::Weapon: {
       const glm::vec3 shoulder{f.shoulder.x, f.shoulder.y, f.shoulder.z};

@@ -37,10 +37,12 @@ struct BodyPose {
   float shieldRaise = 0;  // 0 at the chest, 1 up before the face
 };
 
-// A hand's pose: moved in its own space and tilted, fingers up, for positive tilts.
+// A hand's pose: moved in its own space and tilted, fingers up, for positive tilts; the fingers
+// bend towards the palm by `curl` degrees at the knuckles (the thumb by half as much).
 struct HandPose {
   glm::vec3 offset{0.0f};
   float tilt = 0;
+  float curl = 0;
 };
 
 // The states are the enemy and hand controllers' ("Walk", "Attack", "Casting", …); the time is
@@ -55,14 +57,15 @@ HandPose PoseHand(std::string_view state, float normalizedTime, float side);
 // arms in its own material and the "Head" two hands in its own (so a dead body darkens, and an
 // ice man stays ice, as one piece); the weapons ("Sword", "Katana", "Axe") swing with the right
 // arm and the shields ("RoundShield", "KiteShield", "Buckler") rise with the left. An animated
-// object with a "Palm" child is a hand. Every other mesh is drawn where its transform is.
+// object with a "Palm" child is a hand, whose "Finger" and "Thumb" children bend at their own
+// origin, the knuckle. Every other mesh is drawn where its transform is.
 class FigurePoser {
  public:
   // Every active mesh renderer of `scene`, posed, into `out` (cleared first).
   void Collect(engine::Scene& scene, std::vector<MeshDraw>& out);
 
  private:
-  enum class Part { BodyRoot, HandRoot, Legs, Torso, Head, Weapon, Shield };
+  enum class Part { BodyRoot, HandRoot, Finger, Thumb, Legs, Torso, Head, Weapon, Shield };
   // A body's joints in its own space, measured from its parts.
   struct Figure {
     BodyPose pose;

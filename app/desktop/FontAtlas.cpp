@@ -31,6 +31,9 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
   int ascent, descent, gap;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   mAscent = ascent * scale, mDescent = -descent * scale, mLineGap = gap * scale;
+  int x0, y0, x1, y1;
+  if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1)) mCapHeight = static_cast<float>(y1) * scale;
+  if (stbtt_GetCodepointBox(&info, 'x', &x0, &y0, &x1, &y1)) mXHeight = static_cast<float>(y1) * scale;
 
   std::size_t glyphCount = 0;
   for (auto& r : kRanges) glyphCount += r[1];

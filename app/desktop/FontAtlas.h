@@ -30,6 +30,10 @@ class FontAtlas {
   float Ascent() const { return mAscent; }    // above the baseline, pixels
   float Descent() const { return mDescent; }  // below it, positive
   float LineHeight() const { return mAscent + mDescent + mLineGap; }
+  // Heights of a capital (H) and of a small letter (x) above the baseline, pixels: what a
+  // player reads as the size of a text.
+  float CapHeight() const { return mCapHeight; }
+  float XHeight() const { return mXHeight; }
   // The glyph of a code point; '?' for one the atlas lacks.
   const Glyph& Find(std::uint32_t codepoint) const;
 
@@ -48,6 +52,7 @@ class FontAtlas {
   bool mValid = false;
   int mPixelHeight;
   float mAscent = 0, mDescent = 0, mLineGap = 0;
+  float mCapHeight = 0, mXHeight = 0;
   int mWidth = 0, mHeight = 0;
   std::vector<Range> mRanges;
   std::vector<Glyph> mGlyphs;

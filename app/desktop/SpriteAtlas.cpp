@@ -92,6 +92,8 @@ const std::vector<Shape>& Shapes() {
     const std::vector<vec2> triangle{{0.0f, 0.85f}, {-0.92f, -0.72f}, {0.92f, -0.72f}};
     const std::vector<vec2> zed{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}};
     const std::vector<vec2> cloth{{-0.62f, 0.9f}, {0.82f, 0.72f}, {0.82f, 0.08f}, {-0.62f, 0.22f}};
+    const std::vector<vec2> crown{{-0.9f, -0.62f}, {0.9f, -0.62f}, {0.9f, 0.55f}, {0.45f, 0.08f},
+                                  {0.0f, 0.8f},    {-0.45f, 0.08f}, {-0.9f, 0.55f}};
     return std::vector<Shape>{
         {"White", [](vec2) { return -10.0f; }},
         {"Circle", [](vec2 p) { return glm::length(p) - 0.9f; }},
@@ -112,6 +114,9 @@ const std::vector<Shape>& Shapes() {
            return std::min(Stroke(p, {{-0.72f, -0.92f}, {-0.72f, 0.92f}}, 0.08f), Polygon(p, cloth));
          }},
         {"Star", [star](vec2 p) { return Polygon(p, star); }},
+        // A boss: a crown with a band, so it reads apart from the finish flag and the reward star.
+        {"Crown", [crown](vec2 p) { return Polygon(p, crown); }},
+        {"Check", [](vec2 p) { return Stroke(p, {{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f); }},
     };
   }();
   return shapes;

@@ -28,7 +28,7 @@ class SpriteAtlas {
   SpriteAtlas();
 
   // Names drawn: "White" (also the empty name), "Circle", "Square", "Triangle", "Spiral", "Z",
-  // "Dot", "Rounded", "Lock", "Flag", "Star".
+  // "Dot", "Rounded", "Lock", "Flag", "Star", "Crown", "Check".
   static const std::vector<std::string_view>& Names();
 
   // Where the sprite sits in the atlas. An unknown name gives the white default and, the first

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/drawing/ElementShapes.h"
+
 namespace app {
 
 namespace {
@@ -15,30 +17,6 @@ using game::eElementType;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kMargin = 40;  // kept clear of the draw area's edges, pixels
-
-std::vector<Vector2> Ellipse(float w, float h, float startDeg, float turns, bool clockwise) {
-  std::vector<Vector2> out;
-  const int n = std::max(24, static_cast<int>(64 * turns));
-  const float sign = clockwise ? -1.0f : 1.0f;
-  for (int i = 0; i <= n; ++i) {
-    const float a = startDeg * kPi / 180 + sign * 2 * kPi * turns * static_cast<float>(i) / static_cast<float>(n);
-    out.emplace_back(w / 2 * std::cos(a), h / 2 * std::sin(a));
-  }
-  return out;
-}
-
-std::vector<Vector2> Spiral(float radius, float turns, bool clockwise) {
-  std::vector<Vector2> out;
-  const float total = turns * 2 * kPi;
-  const float sign = clockwise ? -1.0f : 1.0f;
-  // Points about 8 px apart along the curve, from the centre out.
-  for (float t = 0; t <= total;) {
-    const float r = radius * t / total;
-    out.emplace_back(r * std::cos(sign * t), r * std::sin(sign * t));
-    t += 8.0f / std::max(r, 8.0f);
-  }
-  return out;
-}
 
 float Length(const std::vector<Vector2>& path) {
   float total = 0;
@@ -72,24 +50,7 @@ StrokeStyle HumanStyle(eElementType element, engine::Random& random) {
 std::vector<Vector2> ShapeOutline(eElementType element, const StrokeStyle& style) {
   const float w = style.aspect >= 1 ? style.size : style.size * style.aspect;
   const float h = style.aspect >= 1 ? style.size / style.aspect : style.size;
-  const Vector2 tl(-w / 2, h / 2), tr(w / 2, h / 2), br(w / 2, -h / 2), bl(-w / 2, -h / 2);
-  switch (element) {
-    case eElementType::EARTH:
-      return style.clockwise ? std::vector<Vector2>{tl, tr, br, bl, tl} : std::vector<Vector2>{tl, bl, br, tr, tl};
-    case eElementType::AIR:
-      return Ellipse(w, h, 90, 1.03f, style.clockwise);  // a hand closes a ring with a little overlap
-    case eElementType::FIRE: {
-      const Vector2 apex(0, h / 2);
-      return style.clockwise ? std::vector<Vector2>{apex, br, bl, apex} : std::vector<Vector2>{apex, bl, br, apex};
-    }
-    case eElementType::WATER:
-      return {tl, tr, bl, br};
-    case eElementType::ELECTRIC:
-      return Spiral(style.size / 2, 2.5f, style.clockwise);
-    case eElementType::NONE:
-      break;
-  }
-  return {};
+  return game::ShapeOutline(element, w, h, style.clockwise);
 }
 
 std::vector<Vector2> FingerPath(eElementType element, const StrokeStyle& style, const engine::UiRect& area,

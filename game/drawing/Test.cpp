@@ -2,6 +2,7 @@
 // template list, templates saved to the data folder. Leans on engine/gesture and the camera.
 #include "game/drawing/Test.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Runtime.h"
@@ -83,16 +84,31 @@ void Test::Update() {
   }
 }
 
+Test::GuiLayout Test::LayOut(float screenWidth, float screenHeight, const engine::UiRect& area) {
+  // The controls stack in the column right of the draw area, so none covers a stroke.
+  constexpr float kMargin = 10, kGap = 8;
+  const float x = area.Max().x + kMargin, width = std::max(0.0f, screenWidth - x - kMargin);
+  GuiLayout l;
+  l.drawArea = {area.min.x, screenHeight - area.Max().y, area.size.x, area.size.y};
+  l.recognize = {x, kMargin, width, 36};
+  l.addAs = {x, l.recognize.y + l.recognize.height + 2 * kGap, width, 24};
+  l.field = {x, l.addAs.y + l.addAs.height, width, 32};
+  l.add = {x, l.field.y + l.field.height + kGap, width, 36};
+  l.message = {x, l.add.y + l.add.height + 2 * kGap, width, 80};
+  return l;
+}
+
 void Test::OnGUI(ITestScreenGui& gui) {
   const engine::Screen& screen = *GetRuntime().GetServices().screen;
-  const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
-  gui.Box({drawArea.min.x, h - drawArea.Max().y, drawArea.size.x, drawArea.size.y}, "Draw Area");
-  gui.Label({10, h - 40, 500, 50}, message);
-  if (gui.Button({w - 100, 10, 100, 30}, "Recognize")) Recognize();
-  gui.Label({w - 200, 150, 70, 30}, "Add as: ");
-  gui.TextField({w - 150, 150, 100, 30}, newGestureName);
+  const GuiLayout l =
+      LayOut(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()), drawArea);
+  gui.Box(l.drawArea, "Draw Area");
+  gui.Label(l.message, message);
+  if (gui.Button(l.recognize, "Recognize")) Recognize();
+  gui.Label(l.addAs, "Add as: ");
+  gui.TextField(l.field, newGestureName);
   // Adds to this screen's list only; S is what writes a file.
-  if (gui.Button({w - 50, 150, 50, 30}, "Add") && !points.empty() && !newGestureName.empty()) {
+  if (gui.Button(l.add, "Add") && !points.empty() && !newGestureName.empty()) {
     trainingSet.emplace_back(points, newGestureName);
     newGestureName.clear();
   }

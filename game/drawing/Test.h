@@ -28,6 +28,13 @@ class Test : public engine::Component {
   // Every GUI pass, after the frame's updates.
   void OnGUI(ITestScreenGui& gui);
 
+  // Where the screen's parts go, in GUI rects (pixels, y from the top) for a screen of this
+  // size whose draw area is `area` (pixels, y up).
+  struct GuiLayout {
+    ITestScreenGui::Rect drawArea, recognize, addAs, field, add, message;
+  };
+  static GuiLayout LayOut(float screenWidth, float screenHeight, const engine::UiRect& area);
+
   void Check() {}
   void Save() {}
 

@@ -135,6 +135,12 @@ int MainLevelManager::GetStartOfSet() {
   return static_cast<int>(static_cast<float>(saved) / 5.0f) * 5 + 1;
 }
 
+eLevelType MainLevelManager::LevelTypeOf(int uncroppedLevel) const {
+  if (Levels.empty() || uncroppedLevel < 0) return eLevelType::NORMAL;
+  const int i = GetCorrectLevel2(uncroppedLevel);
+  return Levels[i] ? Levels[i]->LevelType : eLevelType::NORMAL;
+}
+
 bool MainLevelManager::IsBossLevel(int index) const {
   const eLevelType type = Levels[index]->LevelType;
   return type == eLevelType::BOSS || type == eLevelType::BIG_BOSS;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "game/shared/eElementType.h"
+#include "game/shared/eLevelType.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ class MainLevelManager : public engine::Component {
   bool HasBossLevel();
   int GetOldBossLevel();
   float GetProgress();
+  // The kind of the catalogue entry an uncropped level plays (NORMAL when the catalogue is empty).
+  eLevelType LevelTypeOf(int uncroppedLevel) const;
   // The element taught on this uncropped level, NONE on every other.
   static eElementType GetTutorial(int uncroppedLevel);
 

@@ -86,25 +86,9 @@ void PlayerController::Bend(std::vector<engine::Vector2> points) {
 }
 
 bool PlayerController::IsElementEnabled(eElementType type) {
-  int item = -1;
-  switch (type) {
-    case eElementType::EARTH:
-      return true;
-    case eElementType::FIRE:
-      item = 0;
-      break;
-    case eElementType::AIR:
-      item = 1;
-      break;
-    case eElementType::WATER:
-      item = 2;
-      break;
-    case eElementType::ELECTRIC:
-      item = 3;
-      break;
-    default:
-      return false;
-  }
+  if (type == eElementType::EARTH) return true;
+  const int item = RewardManager::IndexOf(type);
+  if (item < 0) return false;
   const auto& rewards = RewardManager::instance->RewardsItems;
   if (item >= static_cast<int>(rewards.size())) {
     GetRuntime().GetLog().Write("PlayerController: RewardManager lists " + std::to_string(rewards.size()) +

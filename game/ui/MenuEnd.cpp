@@ -1,7 +1,9 @@
 // End screen: caption, banners and reward picture by the outcome and the active reward.
 #include "game/ui/MenuEnd.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
@@ -9,6 +11,9 @@
 #include "game/ui/RewardManager.h"
 #include "game/ui/ScreenParts.h"
 #include "game/ui/InGameAudioControl.h"
+#include "game/ui/MenuGame.h"
+#include "game/drawing/ElementShapes.h"
+#include "engine/core/Scene.h"
 
 namespace game {
 
@@ -25,6 +30,12 @@ void MenuEnd::Fields(engine::FieldVisitor& v) {
   v("imgProgressFront", imgProgressFront);
   v("txtProgressTitle", txtProgressTitle);
   v("txtProgress", txtProgress);
+  v("BtnRetry", BtnRetry);
+  v("ObjNewElement", ObjNewElement);
+  v("txtNewElement", txtNewElement);
+  v("txtHowToCast", txtHowToCast);
+  v("StrokeArea", StrokeArea);
+  v("PrfStrokeDot", PrfStrokeDot);
 }
 
 void MenuEnd::Awake() {
@@ -63,6 +74,8 @@ void MenuEnd::Activate(bool isWin) {
   // Win with a reward under way: both buttons wait for the fill.
   SetShown(BtnContuniue, isWin && !hasProgress);
   SetShown(BtnHome, !isWin);
+  SetShown(BtnRetry, !isWin);
+  SetShown(ObjNewElement, false);
   SetShown(ObjSuccess, isWin);
   SetShown(ObjFail, !isWin);
   // A tutorial level just taught a shape: the player may practise it into their own templates.
@@ -90,9 +103,12 @@ engine::Routine MenuEnd::IEndAnim(bool isWin, float newProgress) {
     SetProgressShown(f);
     co_await engine::NextFrame();
   }
+  // The win that fills a reward: the player has a new element and is shown how to cast it.
+  if (isWin && newProgress >= 1.0f) ShowNewElement(NewElement());
   co_await engine::WaitForSeconds(0.5f);
   SetShown(BtnContuniue, isWin);
   SetShown(BtnHome, !isWin);
+  SetShown(BtnRetry, !isWin);
   SetShown(ObjSuccess, isWin);
   SetShown(ObjFail, !isWin);
   co_await engine::NextFrame();
@@ -105,6 +121,75 @@ void MenuEnd::OnClick_Home() {
 void MenuEnd::OnClick_Contunie() {
   InGameAudioControl::Cue("button");
   GameStateManager::instance->Reset();
+}
+
+void MenuEnd::OnClick_Retry() {
+  OnClick_Home();
+  if (MenuGame::instance) MenuGame::instance->StartAfterReset();
+}
+
+eElementType MenuEnd::NewElement() {
+  const RewardManager& rewards = *RewardManager::instance;
+  if (!rewards.ActiveProgress) return eElementType::NONE;
+  return RewardManager::ElementOf(static_cast<int>(rewards.ActiveProgress - rewards.RewardsItems.data()));
+}
+
+void MenuEnd::ShowNewElement(eElementType element) {
+  if (!ObjNewElement || element == eElementType::NONE) return;
+  SetShown(ObjNewElement, true);
+  SetShown(BtnPractice, false);  // the new element's picture takes its place
+  if (txtNewElement) txtNewElement->SetText("NEW ELEMENT: " + RewardManager::instance->GetCurrentProgressTitle());
+  if (txtHowToCast) txtHowToCast->SetText("DRAW A " + std::string(ShapeName(element)) + " TO CAST IT");
+
+  for (auto& dot : mStrokeDots)
+    if (dot) GetScene().Destroy(*dot);
+  mStrokeDots.clear();
+  if (!StrokeArea || !PrfStrokeDot) return;
+  // Dots every few units along the outline, as the trail of a finger lies on the draw area.
+  // Its size as set: the rect has just come into view and is laid out only at the next frame.
+  const engine::Vector2 box = StrokeArea->GetSizeDelta();
+  const std::vector<engine::Vector2> outline = ShapeOutline(element, box.x * 0.9f, box.y * 0.9f, true);
+  constexpr float kSpacing = 16;
+  float next = 0;  // along the current segment, where the next dot goes
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    const engine::Vector2 a = outline[i - 1], b = outline[i];
+    const float length = engine::Math::Distance(a, b);
+    for (; next < length; next += kSpacing) {
+      engine::GameObject& dot = GetScene().Instantiate(PrfStrokeDot, engine::Vector3(0), engine::Math::Identity,
+                                                       &StrokeArea->GetGameObject().GetTransform());
+      if (auto* rect = dot.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(a + (b - a) * (next / length));
+        rect->SetSizeDelta(engine::Vector2(26));
+      }
+      dot.SetActive(false);
+      mStrokeDots.emplace_back(&dot);
+    }
+    next -= length;
+  }
+  StartCoroutine(IDrawShape());
+}
+
+engine::Routine MenuEnd::IDrawShape() {
+  constexpr float kDrawTime = 1.0f, kHoldTime = 1.2f;
+  // Whole at once, so a player who taps on at once has seen it; then drawn again and again.
+  for (auto& dot : mStrokeDots)
+    if (dot) dot->SetActive(true);
+  co_await engine::WaitForSeconds(kHoldTime);
+  while (!mStrokeDots.empty()) {
+    for (auto& dot : mStrokeDots)
+      if (dot) dot->SetActive(false);
+    float t = 0;
+    std::size_t shown = 0;
+    while (shown < mStrokeDots.size()) {
+      t += DeltaTime();
+      const auto due = std::min(mStrokeDots.size(),
+                                static_cast<std::size_t>(static_cast<float>(mStrokeDots.size()) * t / kDrawTime));
+      for (; shown < due; ++shown)
+        if (mStrokeDots[shown]) mStrokeDots[shown]->SetActive(true);
+      co_await engine::NextFrame();
+    }
+    co_await engine::WaitForSeconds(kHoldTime);
+  }
 }
 
 }  // namespace game

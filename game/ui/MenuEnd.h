@@ -5,9 +5,14 @@
 
 #include <string>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/shared/eElementType.h"
 
 namespace game {
 
@@ -26,6 +31,14 @@ class MenuEnd : public engine::Component {
   engine::Ref<engine::Image> imgProgressFront;  // its fill amount is the reward progress
   engine::Ref<engine::Text> txtProgressTitle;
   engine::Ref<engine::Text> txtProgress;
+  // Optional. RETRY, beside HOME after a loss: HOME, then START on the next frame.
+  engine::Ref<engine::GameObject> BtnRetry;
+  // Optional. When a win finishes a reward: the element it unlocks and its shape being drawn.
+  engine::Ref<engine::GameObject> ObjNewElement;
+  engine::Ref<engine::Text> txtNewElement;
+  engine::Ref<engine::Text> txtHowToCast;
+  engine::Ref<engine::RectTransform> StrokeArea;  // anchored to a point; the shape is drawn in its size
+  engine::Prefab PrfStrokeDot;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
@@ -40,6 +53,10 @@ class MenuEnd : public engine::Component {
 
   void OnClick_Home();
   void OnClick_Contunie();
+  void OnClick_Retry();
+
+  // The element the active reward unlocks, NONE when there is none or it unlocks no element.
+  static eElementType NewElement();
 
   // "%" then the share as a whole percentage: 0.4 reads %40.
   static std::string ProgressText(float value);
@@ -49,6 +66,10 @@ class MenuEnd : public engine::Component {
   // buttons and banners for `isWin`.
   engine::Routine IEndAnim(bool isWin, float newProgress);
   void SetProgressShown(float value);
+  void ShowNewElement(eElementType element);
+  // Shows the shape whole, then draws it again and again, while the screen is up.
+  engine::Routine IDrawShape();
+  std::vector<engine::Ref<engine::GameObject>> mStrokeDots;
 };
 
 }  // namespace game

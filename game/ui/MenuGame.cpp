@@ -2,6 +2,8 @@
 // reading the catalogue and the rewards; the buttons enter the game flow.
 #include "game/ui/MenuGame.h"
 
+#include <string>
+
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
@@ -11,6 +13,7 @@
 #include "game/ui/UIGuildItem.h"
 #include "game/ui/UIProgressBar.h"
 #include "game/ui/InGameAudioControl.h"
+#include "game/ui/LevelBanner.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ void MenuGame::FieldsHud(engine::FieldVisitor& v) {
   v("Tutorials", Tutorials);
   v("GuildItems", GuildItems);
   v("ProgressBar", ProgressBar);
+  v("txtMenuLevel", txtMenuLevel);
+  v("txtMenuBoss", txtMenuBoss);
+  v("Banner", Banner);
 }
 
 void MenuGame::Awake() {
@@ -54,6 +60,9 @@ void MenuGame::Reset() {
     GuildItems[i]->GetGameObject().SetActive(owned);
   }
 
+  if (Banner) Banner->Hide();
+  ShowWhereYouAre();
+
   if (!ProgressBar) return;
   ProgressBar->GetGameObject().SetActive(true);
   MainLevelManager& catalogue = *MainLevelManager::instance;
@@ -73,6 +82,23 @@ void MenuGame::Reset() {
 void MenuGame::Activate() {
   SetShown(ObjMain, false);
   SetShown(ObjGame, true);
+  if (Banner && MainLevelManager::instance) {
+    const MainLevelManager& catalogue = *MainLevelManager::instance;
+    Banner->Show(catalogue.ActiveLevelUncroppedIndex + 1, catalogue.LevelTypeOf(catalogue.ActiveLevelUncroppedIndex));
+  }
+}
+
+void MenuGame::ShowWhereYouAre() {
+  if (!MainLevelManager::instance) return;  // a screen on a scene of its own, without levels
+  const MainLevelManager& catalogue = *MainLevelManager::instance;
+  // The number the end screen will give this level: the saved level, uncropped, from 1.
+  const int level = catalogue.ActiveLevelUncroppedIndex;
+  if (txtMenuLevel) txtMenuLevel->SetText("LEVEL " + std::to_string(level + 1));
+  if (txtMenuBoss) {
+    const eLevelType type = catalogue.LevelTypeOf(level);
+    txtMenuBoss->SetText(LevelBanner::BossText(type));
+    txtMenuBoss->GetGameObject().SetActive(type != eLevelType::NORMAL);
+  }
 }
 
 void MenuGame::SetTutorial(eElementType type) {
@@ -130,6 +156,13 @@ void MenuGame::OnClick_Levels() {
   InGameAudioControl::Cue("button");
   MainSceneMenuTransition::instance->Activate(3);
 }
+void MenuGame::StartAfterReset() { StartCoroutine(IStartAfterReset()); }
+
+engine::Routine MenuGame::IStartAfterReset() {
+  co_await engine::NextFrame();
+  if (GameStateManager::GAME_STATE == GameState::MENU && ObjMain && ObjMain->IsActiveSelf()) OnClick_Start();
+}
+
 void MenuGame::OnClick_Restart() {
   InGameAudioControl::Cue("button");
   GameStateManager::instance->Restart();

@@ -6,11 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/Text.h"
 #include "game/drawing/IMenuGameObserver.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
 
+class LevelBanner;
 class UIGuildItem;
 class UIProgressBar;
 
@@ -34,6 +36,11 @@ class MenuGame : public engine::Component {
   // Entry 0 (earth) is always owned; entry i belongs to reward i - 1: earth, fire, air, water, electric.
   std::vector<engine::Ref<UIGuildItem>> GuildItems;
   engine::Ref<UIProgressBar> ProgressBar;
+  // Where the player is: the main view's level caption and boss line, and the banner at the
+  // start of a level. Optional: a screen without them shows no level number of its own.
+  engine::Ref<engine::Text> txtMenuLevel;
+  engine::Ref<engine::Text> txtMenuBoss;
+  engine::Ref<LevelBanner> Banner;
 
   // Back to the main view for the level the catalogue shows: guides from the rewards, the bar
   // in boss mode when a boss lies ahead in the level list. Runs after the catalogue's reset.
@@ -51,9 +58,14 @@ class MenuGame : public engine::Component {
   void OnClick_Settings();
   void OnClick_Levels();
   void OnClick_Restart();
+  // START on the next frame, as a player taps it on the main view the reset has just shown;
+  // nothing when a run has begun by then. The end screen's RETRY.
+  void StartAfterReset();
 
  private:
   void FieldsHud(engine::FieldVisitor& v);
+  void ShowWhereYouAre();
+  engine::Routine IStartAfterReset();
   bool HasBoss = false;
 
   // --- Draw surface

@@ -1,5 +1,5 @@
 // The level-select panel: the level buttons found under LevelsParent when the panel is created,
-// numbered by their place in that list.
+// numbered by their place in that list and marked: the saved level, the levels won, the bosses.
 #pragma once
 
 #include <vector>

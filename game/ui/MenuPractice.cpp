@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/drawing/DotTrail.h"
+#include "game/drawing/ElementShapes.h"
 #include "game/drawing/GestureManager.h"
 #include "game/drawing/GestureResult.h"
 #include "game/ui/InGameAudioControl.h"
@@ -18,17 +19,7 @@ namespace game {
 
 namespace {
 
-const char* ShapeWord(eElementType e) {
-  switch (e) {
-    case eElementType::EARTH: return "A SQUARE";
-    case eElementType::AIR: return "A CIRCLE";
-    case eElementType::FIRE: return "A TRIANGLE";
-    case eElementType::WATER: return "A Z";
-    case eElementType::ELECTRIC: return "A SPIRAL";
-    case eElementType::NONE: break;
-  }
-  return "";
-}
+std::string ShapeWord(eElementType e) { return "A " + std::string(ShapeName(e)); }
 
 std::string ElementWord(eElementType e) { return std::string(engine::EnumNames<eElementType>::names[static_cast<int>(e)]); }
 
@@ -55,13 +46,14 @@ void MenuPractice::Awake() {
 }
 
 std::vector<eElementType> MenuPractice::OwnedElements() {
-  // Earth is always owned; reward entries 0 to 3 unlock fire, air, water and electric.
+  // Earth is always owned; each finished reward unlocks its element.
   std::vector<eElementType> owned{eElementType::EARTH};
-  const eElementType unlocked[] = {eElementType::FIRE, eElementType::AIR, eElementType::WATER, eElementType::ELECTRIC};
   if (!RewardManager::instance) return owned;
   const auto& rewards = RewardManager::instance->RewardsItems;
-  for (std::size_t i = 0; i < 4 && i < rewards.size(); ++i)
-    if (rewards[i].isFinished()) owned.push_back(unlocked[i]);
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    const eElementType e = RewardManager::ElementOf(static_cast<int>(i));
+    if (e != eElementType::NONE && rewards[i].isFinished()) owned.push_back(e);
+  }
   return owned;
 }
 
@@ -94,7 +86,7 @@ void MenuPractice::ShowPrompt() {
     ++of;
     if (i < mNext) ++nth;
   }
-  Say(txtPrompt, "DRAW " + std::string(ShapeWord(Asked())) + " FOR " + ElementWord(Asked()) + "  " +
+  Say(txtPrompt, "DRAW " + ShapeWord(Asked()) + " FOR " + ElementWord(Asked()) + "  " +
                      std::to_string(nth) + "/" + std::to_string(of));
 }
 

@@ -15,6 +15,8 @@ void MenuSettings::Fields(engine::FieldVisitor& v) {
   v("imgSoundOn", imgSoundOn);
   v("imgVibrationOff", imgVibrationOff);
   v("imgVibrationOn", imgVibrationOn);
+  v("imgSentivityOff", imgSentivityOff);
+  v("imgSentivityOn", imgSentivityOn);
   v("SoundsParent", SoundsParent);
   v("Sounds", Sounds);
 }
@@ -45,6 +47,8 @@ void MenuSettings::Refresh() {
   const bool vibration = CommonSaves::instance->GetVibrationState();
   SetShown(imgVibrationOff, !vibration);
   SetShown(imgVibrationOn, vibration);
+  SetShown(imgSentivityOff, !vibration);
+  SetShown(imgSentivityOn, vibration);
 
   Utility::instance->Refresh();
 }

@@ -16,6 +16,9 @@ class MenuSettings : public engine::Component {
   engine::Ref<engine::GameObject> imgSoundOn;
   engine::Ref<engine::GameObject> imgVibrationOff;
   engine::Ref<engine::GameObject> imgVibrationOn;
+  // Optional: the sensitivity button flips vibration, so it shows vibration's state too.
+  engine::Ref<engine::GameObject> imgSentivityOff;
+  engine::Ref<engine::GameObject> imgSentivityOn;
   engine::Ref<engine::Transform> SoundsParent;  // may be left empty
   std::vector<engine::Ref<engine::AudioSource>> Sounds;
 

@@ -37,4 +37,17 @@ std::string RewardManager::GetCurrentProgressTitle() const {
   return ActiveProgress ? ActiveProgress->Name : std::string("ALL FINISHED");
 }
 
+namespace {
+constexpr eElementType kUnlocks[] = {eElementType::FIRE, eElementType::AIR, eElementType::WATER,
+                                     eElementType::ELECTRIC};
+}  // namespace
+
+int RewardManager::IndexOf(eElementType element) {
+  for (int i = 0; i < 4; ++i)
+    if (kUnlocks[i] == element) return i;
+  return -1;
+}
+
+eElementType RewardManager::ElementOf(int index) { return index >= 0 && index < 4 ? kUnlocks[index] : eElementType::NONE; }
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/eElementType.h"
 #include "game/ui/RewardItem.h"
 
 namespace game {
@@ -31,6 +32,12 @@ class RewardManager : public engine::Component {
   bool IsHaveProgress() const { return ActiveProgress != nullptr; }
   // The active reward's name, "ALL FINISHED" when there is none.
   std::string GetCurrentProgressTitle() const;
+
+  // The entry whose finish unlocks `element`: 0 to 3 for fire, air, water and electric; -1 for
+  // earth, always owned, and for NONE.
+  static int IndexOf(eElementType element);
+  // The element entry `index` unlocks; NONE past the fourth.
+  static eElementType ElementOf(int index);
 };
 
 }  // namespace game

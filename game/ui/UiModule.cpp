@@ -7,6 +7,7 @@
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/Globals.h"
 #include "game/ui/InGameAudioControl.h"
+#include "game/ui/LevelBanner.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/MenuEnd.h"
@@ -38,13 +39,15 @@ void RegisterUi(engine::Runtime& runtime) {
       .Method("OnClick_Restart", &MenuGame::OnClick_Restart)
       .Method("OnDown_Draw", &MenuGame::OnDown_Draw)
       .Method("OnUp_Draw", &MenuGame::OnUp_Draw);
+  r.Add<LevelBanner>("LevelBanner");
   r.Add<UIGuildItem>("UIGuildItem");
   r.Add<UIProgressBar>("UIProgressBar");
   r.Add<Globals>("Globals");
   r.Add<RewardManager>("RewardManager", ExecutionOrder::RewardManager);
   r.Add<MenuEnd>("MenuEnd")
       .Method("OnClick_Home", &MenuEnd::OnClick_Home)
-      .Method("OnClick_Contunie", &MenuEnd::OnClick_Contunie);
+      .Method("OnClick_Contunie", &MenuEnd::OnClick_Contunie)
+      .Method("OnClick_Retry", &MenuEnd::OnClick_Retry);
   r.Add<MainSceneMenuTransition>("MainSceneMenuTransition", ExecutionOrder::MainSceneMenuTransition)
       .Method("Activate", &MainSceneMenuTransition::Activate);
   r.Add<MenuGlobals>("MenuGlobals");

@@ -57,6 +57,8 @@ TEST(FigurePoses, EachStateMovesWhatItShould) {
   EXPECT_GT(casting.tilt, 30.0f);
   EXPECT_LT(glm::length(resting.offset), 0.02f);
   EXPECT_EQ(resting.tilt, 0.0f);
+  EXPECT_GT(resting.curl, 20.0f) << "a relaxed hand's fingers are half bent";
+  EXPECT_LT(casting.curl, 10.0f) << "and open to cast";
 }
 
 class FigurePoserTest : public ::testing::Test {

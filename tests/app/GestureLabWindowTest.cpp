@@ -103,9 +103,9 @@ TEST_F(GestureLabWindowTest, DrawnTriangleIsRecognisedWithTAndSavedUnderTheTyped
   Xdo({"key", "--window", window, "t"});
   ASSERT_TRUE(lab.WaitForLine("log: Line Test", 10s)) << lab.Output();
 
-  // The field at (390, 150), 100 × 30: a click gives it the keys, so the t and s of the name
+  // The field at (370, 86), 160 × 32: a click gives it the keys, so the t and s of the name
   // are typed, not pressed for the screen; Return lets them go again.
-  Xdo({"mousemove", "--window", window, "440", "165", "click", "1", "sleep", "0.2"});
+  Xdo({"mousemove", "--window", window, "450", "102", "click", "1", "sleep", "0.2"});
   Xdo({"type", "--window", window, "--delay", "40", "test"});
   Xdo({"key", "--window", window, "Return", "sleep", "0.2"});
   DrawTriangle();

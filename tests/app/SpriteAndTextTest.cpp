@@ -34,6 +34,8 @@ TEST(SpriteAtlas, ShapesCoverWhereTheirPicturesAre) {
       {"Lock", 0.2f, 0.2f, true},     {"Lock", 0.5f, 0.31f, false},     {"Lock", 0.5f, 0.6f, false},
       {"Flag", 0.14f, 0.1f, true},    {"Flag", 0.6f, 0.75f, true},      {"Flag", 0.6f, 0.2f, false},
       {"Star", 0.5f, 0.5f, true},     {"Star", 0.5f, 0.85f, true},      {"Star", 0.15f, 0.15f, false},
+      {"Crown", 0.5f, 0.3f, true},    {"Crown", 0.5f, 0.82f, true},     {"Crown", 0.3f, 0.8f, false},
+      {"Check", 0.39f, 0.25f, true},  {"Check", 0.2f, 0.8f, false},     {"Check", 0.6f, 0.2f, false},
   };
   for (const Probe& p : probes) {
     const float a = atlas.AlphaAt(p.sprite, p.u, p.v);

@@ -223,12 +223,14 @@ TEST(LevelTableTest, LevelsStagesAndThingsLandWhereTheTableSays) {
   EXPECT_EQ(level["components"][0]["mLevelEnd"], end["id"]);
 
   const json& singular = stage1["children"][2];
-  EXPECT_EQ(singular["prefab"], "EnemySingular");
+  EXPECT_EQ(singular["prefab"], "EnemySingularEarth") << "the element's own colours";
+  EXPECT_EQ(singular["name"], "EnemySingular 1 earth");
   EXPECT_EQ(singular["position"], json({-1.5, 0, 16}));
   EXPECT_EQ(singular["rotation"], json({0, 180, 0}));  // facing the player
   EXPECT_EQ(singular["set"], json({{"MeleeSingularAi", {{"ElementType", "EARTH"}, {"MovementSpeed", 1.2}}}}));
   EXPECT_FALSE(stage1["children"][3].contains("rotation"));
   EXPECT_EQ(stage2["children"][2]["set"], json({{"BenderAi", {{"ElementType", "WATER"}, {"Health", 20}}}}));
+  EXPECT_EQ(stage2["children"][2]["prefab"], "EnemyBenderWater");
 
   const json& game = scene["objects"][0]["components"];
   EXPECT_EQ(game[0]["RewardsItems"][1], json({{"Name", "AIR"}, {"StartLevel", 3}, {"RewardLevel", 5}}));

@@ -2,6 +2,7 @@
 // where the player starts; enemies face the player. Printed one scene object per line.
 #include "SceneExpansion.h"
 
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -26,11 +27,19 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// A kind that takes an element has a template of each element's colours: "EnemyBenderFire".
+std::string PrefabOf(const Kind& kind, const Thing& t) {
+  if (!kind.needsElement || !t.element) return kind.prefab;
+  std::string element = Lower(ElementName(*t.element));
+  element[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(element[0])));
+  return kind.prefab + element;
+}
+
 ojson ThingObject(const Thing& t, int number) {
   const Kind& kind = *FindKind(t.kind);
   std::string name = kind.prefab + " " + std::to_string(number);
   if (t.element) name += " " + Lower(ElementName(*t.element));
-  ojson o = {{"prefab", kind.prefab}, {"name", name}, {"position", Vec(t.x, 0, t.z)}};
+  ojson o = {{"prefab", PrefabOf(kind, t)}, {"name", name}, {"position", Vec(t.x, 0, t.z)}};
   if (kind.role == Role::Enemy || kind.role == Role::Boss) o["rotation"] = Vec(0, 180, 0);
   ojson set = ojson::object();
   if (t.element) set["ElementType"] = ElementName(*t.element);

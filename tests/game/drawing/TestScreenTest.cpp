@@ -131,13 +131,14 @@ TEST_F(TestScreenTest, DrawsInsideItsAreaRecognisesWithTAndSavesWithS) {
 TEST_F(TestScreenTest, ButtonsRecogniseAndAddOnlyWithPointsAndAName) {
   Start();
   Gui();
-  const float w = 1080, h = 1920;
+  const float h = 1920;
+  // The draw area on the left two thirds; the controls stacked in the column beside it.
   EXPECT_EQ(gui.drawn.at("Draw Area"), (Rect{0, 0, 720, h}));
-  EXPECT_EQ(gui.drawn.at(""), (Rect{10, h - 40, 500, 50}));  // the empty message
-  EXPECT_EQ(gui.drawn.at("Recognize"), (Rect{w - 100, 10, 100, 30}));
-  EXPECT_EQ(gui.drawn.at("Add as: "), (Rect{w - 200, 150, 70, 30}));
-  EXPECT_EQ(gui.drawn.at("field"), (Rect{w - 150, 150, 100, 30}));
-  EXPECT_EQ(gui.drawn.at("Add"), (Rect{w - 50, 150, 50, 30}));
+  EXPECT_EQ(gui.drawn.at("Recognize"), (Rect{730, 10, 340, 36}));
+  EXPECT_EQ(gui.drawn.at("Add as: "), (Rect{730, 62, 340, 24}));
+  EXPECT_EQ(gui.drawn.at("field"), (Rect{730, 86, 340, 32}));
+  EXPECT_EQ(gui.drawn.at("Add"), (Rect{730, 126, 340, 36}));
+  EXPECT_EQ(gui.drawn.at(""), (Rect{730, 178, 340, 80}));  // the empty message
 
   Gui("Add", "zed");  // no points yet
   EXPECT_TRUE(screen->GetTrainingSet().empty());
@@ -158,6 +159,29 @@ TEST_F(TestScreenTest, ButtonsRecogniseAndAddOnlyWithPointsAndAName) {
   EXPECT_EQ(screen->GetMessage(), "zed 1");
   EXPECT_EQ(screen->GetDrawnPoints().size(), 4u);
   EXPECT_FALSE(std::filesystem::directory_iterator(data) != std::filesystem::directory_iterator());
+}
+
+// On the window's screen and on a phone's, no part of the lab covers another or leaves the screen.
+TEST(TestScreenLayout, NoPartOverlapsAnotherOnAnyScreen) {
+  using game::Test;
+  for (const auto& [w, h] : {std::pair{540.0f, 960.0f}, {1080.0f, 1920.0f}, {360.0f, 640.0f}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    const engine::UiRect area{{0, 0}, {w - std::floor(w / 3), h}};
+    const Test::GuiLayout l = Test::LayOut(w, h, area);
+    const std::pair<const char*, Rect> parts[] = {{"draw area", l.drawArea}, {"Recognize", l.recognize},
+                                                  {"Add as", l.addAs},       {"field", l.field},
+                                                  {"Add", l.add},            {"message", l.message}};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+      const Rect& a = parts[i].second;
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= w && a.y + a.height <= h) << parts[i].first;
+      EXPECT_GT(a.width, 0) << parts[i].first;
+      for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+        const Rect& b = parts[j].second;
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        EXPECT_TRUE(apart) << parts[i].first << " overlaps " << parts[j].first;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(UiCanvasTest, LoadsWiredWithEveryBindingCallable) {
   EXPECT_FALSE(Shown("PanelGame/GameView"));
 
   const auto buttons = rt->GetScene()->FindObjectsOfType<engine::Button>(true);
-  EXPECT_EQ(buttons.size(), 45u) << "main 3, game view 1, end 3, settings 5, level select 1 + 30, practice 2";
+  EXPECT_EQ(buttons.size(), 46u) << "main 3, game view 1, end 4, settings 5, level select 1 + 30, practice 2";
   for (engine::Button* b : buttons) {
     EXPECT_FALSE(b->onClick.bindings.empty()) << b->GetGameObject().GetName() << " does nothing";
     EXPECT_TRUE(b->onClick.Check(*b, "onClick")) << b->GetGameObject().GetName();
