@@ -1,4 +1,5 @@
-// The saved game's complaints come from the preferences store, whose lines all start alike.
+// What the player must hear of: the saved game's complaints (the preferences store's lines all
+// start alike), a recorded template not saved, level events not kept.
 #include "LogEcho.h"
 
 #include <iostream>
@@ -8,11 +9,19 @@
 
 namespace app {
 
+namespace {
+bool ForThePlayer(const std::string& line) {
+  for (const char* start : {"preferences: ", "template file ", "publisher: level events are not kept"})
+    if (line.rfind(start, 0) == 0) return true;
+  return false;
+}
+}  // namespace
+
 void EchoLog(engine::Log& log, bool everyLine, std::function<void(const std::string&)> also) {
   auto sink = [everyLine, also = std::move(also)](const std::string& line) {
     if (everyLine)
       std::cout << "log: " << line << std::endl;
-    else if (line.rfind("preferences: ", 0) == 0)
+    else if (ForThePlayer(line))
       std::cerr << "sigilcast: " << line << std::endl;
     if (also) also(line);
   };

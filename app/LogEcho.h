@@ -1,6 +1,6 @@
 // Where the game's debug log goes in a front end: with --log every line to standard output;
-// without it only what the player must hear of (the saved game could not be read or written),
-// on standard error.
+// without it only what the player must hear of (the saved game could not be read or written, a
+// recorded template was not saved, level events are not kept), on standard error.
 #pragma once
 
 #include <functional>

@@ -3,45 +3,26 @@
 #include "ClassifyCommand.h"
 
 #include "DrawSurfaceScene.h"
+#include "StrokeReplay.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <optional>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/gesture/TemplateReader.h"
-#include "engine/services/Services.h"
-#include "engine/ui/UiModule.h"
-#include "game/GameModule.h"
-#include "game/drawing/GestureManager.h"
 #include "game/drawing/GestureResult.h"
-#include "game/drawing/IMenuGameObserver.h"
-#include "game/flow/GameStateManager.h"
-#include "game/ui/MenuGame.h"
 
 namespace app {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-std::filesystem::path AssetsDir() {
-#ifdef SIGIL_SOURCE_DIR
-  return std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-#else
-  return "assets";
-#endif
-}
-
-// A draw area over the whole screen, so that any stroke's first point lands on it.
-const std::string kDrawArea = R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])";
+// Hand-drawn strokes hold a few hundred points; a replay's cost grows with the trail on screen,
+// so a file far past that is refused instead of running for minutes.
+constexpr std::size_t kMaxStrokePoints = 2000;
 
 struct Settings {
   bool flipY = false;
@@ -119,33 +100,19 @@ std::vector<engine::Vector2> ToScreen(const std::vector<engine::gesture::Point>&
 int RunClassify(const std::vector<std::string>& args) {
   const std::optional<Settings> settings = Parse(args);
   if (!settings) return 2;
-
-  // As the game starts: text assets from assets/Resources; nothing is written anywhere.
-  const std::filesystem::path assets = AssetsDir();
-  engine::Services services = engine::Services::Fakes(settings->playerData);
-  services.resources =
-      std::make_unique<engine::FolderResources>(settings->resources.empty() ? assets / "Resources" : settings->resources);
-  engine::Runtime rt(std::move(services), {assets, 1});
-  engine::RegisterUiModule(rt);
-  game::RegisterGame(rt);
-  rt.Registry().Add<StrokeCollector>("StrokeCollector");
-  try {
-    rt.LoadSceneFromText(DrawSurfaceScene(kDrawArea, !settings->playerData.empty()), "Classify");
-  } catch (const engine::LoadError& e) {
-    std::cerr << "sigilcast --classify: " << e.what() << '\n';
+  StrokeReplay replay(settings->resources, settings->playerData);
+  if (!replay.Error().empty()) {
+    std::cerr << "sigilcast --classify: " << replay.Error() << '\n';
     return 1;
   }
-  rt.Step(kFrame);  // start-up: the template store reads "Data/Old/"
-  for (const std::string& line : rt.GetLog().Lines())
-    if (line.rfind("gesture template skipped", 0) == 0 || line.rfind("player stroke", 0) == 0)
-      std::cerr << line << '\n';
-  auto* collector = rt.GetScene()->FindObjectOfType<StrokeCollector>();
-  game::MenuGame::instance->SetObserver(collector);
-  game::GameStateManager::GAME_STATE = game::GameState::GAME;
+  for (const std::string& line : replay.SkippedTemplates()) std::cerr << line << '\n';
+  return ClassifyFiles(replay, args);
+}
 
-  const engine::Screen& screen = *rt.GetServices().screen;
-  const engine::Vector2 centre(static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2);
-  engine::Input& input = rt.GetInput();
+int ClassifyFiles(StrokeReplay& replay, const std::vector<std::string>& args) {
+  const std::optional<Settings> settings = Parse(args);
+  if (!settings) return 2;
+  const engine::Vector2 centre = replay.ScreenCentre();
   std::array<int, 6> counts{};
   bool unreadable = false;
   for (const std::string& file : settings->files) {
@@ -156,36 +123,16 @@ int RunClassify(const std::vector<std::string>& args) {
       unreadable = true;
       continue;
     }
-    // One raw point per frame, as a 60 Hz touch screen delivers them; then the lift.
-    const std::vector<engine::Vector2> path = ToScreen(data->Points, *settings, centre);
-    collector->stroke.reset();
-    if (settings->timed && data->Times.size() == path.size()) {
-      // As a window gets a finger: every event up to a frame's time arrives before that frame,
-      // and the draw surface sees only where the finger is when the frame runs. Times that go
-      // back count as no time; a pause of more than a second is replayed as one second.
-      constexpr double kFrameMs = 1000.0 / 60.0;
-      std::vector<double> frameOf(path.size(), 0.0);
-      double elapsed = 0.0;
-      for (std::size_t i = 1; i < path.size(); ++i) {
-        elapsed += std::clamp(data->Times[i] - data->Times[i - 1], 0.0, 1000.0);
-        frameOf[i] = std::ceil(elapsed / kFrameMs - 1e-9);
-      }
-      std::size_t next = 0;
-      for (double frame = 0; next < path.size(); frame += 1) {
-        while (next < path.size() && frameOf[next] <= frame) input.FeedPointer(true, path[next++]);
-        rt.Step(kFrame);
-      }
-    } else {
-      for (const auto& p : path) {
-        input.FeedPointer(true, p);
-        rt.Step(kFrame);
-      }
+    if (data->Points.size() > kMaxStrokePoints) {
+      std::cerr << file << ": " << data->Points.size() << " points; a stroke file holds at most " << kMaxStrokePoints
+                << '\n';
+      unreadable = true;
+      continue;
     }
-    input.FeedPointer(false, path.back());
-    rt.Step(kFrame);
-
-    game::GestureResult result{"No match", 0.0f};
-    if (collector->stroke) result = game::GestureManager::instance->Check(*collector->stroke);
+    // One raw point per frame, as a 60 Hz touch screen delivers them, or at their recorded times.
+    const bool timed = settings->timed && data->Times.size() == data->Points.size();
+    const game::GestureResult result =
+        replay.Replay(ToScreen(data->Points, *settings, centre), timed ? &data->Times : nullptr);
     const game::eElementType element = game::ElementFor(result);
     ++counts[static_cast<int>(element)];
     std::printf("%s\t%s\t%.4f\t%s\n", file.c_str(), result.ClassName.c_str(), result.Score,

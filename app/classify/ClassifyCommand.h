@@ -14,6 +14,11 @@ namespace app {
 /// template XML format). Prints `<file>\t<class name>\t<score>\t<element>` per file, then one
 /// `<element>\t<count>` line per element. 0 when every file was read, 1 when some could not
 /// be (named on stderr), 2 for bad arguments.
+/// Stroke files of more than 2000 points are refused by name (exit 1), so a replay stays short.
 int RunClassify(const std::vector<std::string>& args);
+
+class StrokeReplay;
+/// RunClassify on a replay built already, for many calls with one game (the fuzz target).
+int ClassifyFiles(StrokeReplay& replay, const std::vector<std::string>& args);
 
 }  // namespace app

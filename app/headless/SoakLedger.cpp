@@ -77,7 +77,9 @@ std::string SoakLedger::AddRun(int shownLevel, SoakOutcome outcome, bool reloade
 
 std::vector<std::string> SoakLedger::Failures() const {
   std::vector<std::string> out;
-  if (mBaseline && mLast && mLastRun > mBaselineRun &&
+  if (mBaseline && mLast && mLastRun > mBaselineRun && mBaseline->heapInUse == 0)
+    out.push_back("heap in use reads 0 in this build: the growth check could not run");
+  else if (mBaseline && mLast && mLastRun > mBaselineRun &&
       static_cast<double>(mLast->heapInUse) > static_cast<double>(mBaseline->heapInUse) * (1 + kMemorySlack))
     out.push_back("heap in use grew " + Percent(Change(mBaseline->heapInUse, mLast->heapInUse)) + " after run " +
                   std::to_string(mBaselineRun));

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "LogEcho.h"
+#include "engine/services/VisitPreferences.h"
 #include "Modules.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Screen.h"
@@ -50,7 +51,14 @@ bool WebGame::Start(const Options& o, std::string& error) {
 
   mGeometry = mWindow.Geometry();
   rt.GetServices().screen->SetSize(mGeometry.drawableWidth, mGeometry.drawableHeight);
-  if (o.level) rt.GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, *o.level);
+  // The address plays its level for this visit only: a shared link never rewrites the saved game.
+  const engine::Preferences* saved = rt.GetServices().preferences.get();
+  if (o.level) {
+    auto visit = std::make_unique<engine::VisitPreferences>(std::move(rt.GetServices().preferences),
+                                                            std::string(game::CommonSaves::PREF_CURRENT_LEVEL), *o.level);
+    saved = &visit->Store();
+    rt.GetServices().preferences = std::move(visit);
+  }
   try {
     rt.LoadScene(o.sceneGiven ? o.scene : GameSceneName(kAssets));
   } catch (const engine::LoadError& e) {
@@ -64,7 +72,8 @@ bool WebGame::Start(const Options& o, std::string& error) {
   }
   mSleepTimeout = engine::Screen::SystemSetting;
   if (!o.record.empty()) mRecorder.emplace(o.record);
-  std::printf("saved level: %d\n", rt.GetPreferences().GetInt(game::CommonSaves::PREF_CURRENT_LEVEL));
+  std::printf("saved level: %d\n", saved->GetInt(game::CommonSaves::PREF_CURRENT_LEVEL));
+  if (o.level) std::printf("level for this visit: %d\n", *o.level);
   std::printf("window: %dx%d pixels, %s\n", mGeometry.drawableWidth, mGeometry.drawableHeight,
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   std::fflush(stdout);

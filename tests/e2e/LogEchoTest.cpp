@@ -32,11 +32,17 @@ TEST(LogEcho, WithoutLogOnlyTheSavedGamesTroublesReachStandardErrorEarlierLinesI
   app::EchoLog(log, false, [&](const std::string& line) { seen.push_back(line); });
   log.Write("cast: EARTH");
   log.Write("preferences: /d/preferences.json: save failed, keeping values in memory");
+  log.Write("publisher: {\"event\":\"started\",\"level\":1}");
+  log.Write("template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device");
+  log.Write("publisher: level events are not kept: /d/publisher-events.jsonl is a FIFO, not a file the game writes");
   EXPECT_EQ(c.out.str(), "");
   EXPECT_EQ(c.err.str(),
             "sigilcast: preferences: /d/preferences.json: not valid JSON; using defaults\n"
-            "sigilcast: preferences: /d/preferences.json: save failed, keeping values in memory\n");
-  EXPECT_EQ(seen.size(), 4u);
+            "sigilcast: preferences: /d/preferences.json: save failed, keeping values in memory\n"
+            "sigilcast: template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device\n"
+            "sigilcast: publisher: level events are not kept: /d/publisher-events.jsonl is a FIFO, not a file the game "
+            "writes\n");
+  EXPECT_EQ(seen.size(), 7u);
 }
 
 TEST(LogEcho, WithLogEveryLineGoesToStandardOutput) {

@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "classify/ClassifyCommand.h"
+#include "classify/StrokeReplay.h"
 #include "engine/services/TempPreferencesDir.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const engine::testing::TempPreferencesDir scratch;
+  // One game for every input: building it is most of a run's cost, and a replay clears its surface.
+  static app::StrokeReplay replay;
   if (size == 0) return 0;
   const std::filesystem::path file = scratch.Path() / "stroke.xml";
   engine::testing::WriteAll(file, std::string(fuzz::Text(data + 1, size - 1)));
@@ -27,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream complaints;
   std::streambuf* const err = std::cerr.rdbuf(complaints.rdbuf());
-  const int status = app::RunClassify(args);
+  const int status = app::ClassifyFiles(replay, args);
   std::cerr.rdbuf(err);
   if (status == 2) fuzz::Broken("good replay options refused: " + complaints.str());
   if (status == 1) fuzz::ExpectNamed(complaints.str(), file.string() + ": ");

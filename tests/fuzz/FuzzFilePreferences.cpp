@@ -1,6 +1,7 @@
 // The preferences file (JSON) as the store reads it at start-up. A file is either refused with
 // one log line naming it (and moved aside), or read whole; what the store then writes back must
-// read again without a complaint and be written back the same, byte for byte.
+// read again without a complaint and be written back the same, byte for byte. A saved key of a
+// type the file held otherwise keeps a copy of the file first, with one line saying so.
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -26,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return 0;
     }
     prefs.SetString("FUZZ_SAVED", "1");
+  }
+  // A key the file held as another type keeps a copy of the file, said in one line.
+  if (lines.size() > 1) fuzz::Broken("more than one line for one save");
+  if (!lines.empty()) {
+    fuzz::ExpectNamed(lines[0], "preferences: " + file.string() + ": key \"FUZZ_SAVED\" held ");
+    lines.clear();
   }
   const std::string written = ReadAll(file);
   {

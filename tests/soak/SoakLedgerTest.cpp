@@ -56,6 +56,15 @@ TEST(SoakLedger, TheHeapAtTheEndMayBeAtMostFivePercentAboveItsBaseline) {
   }
 }
 
+TEST(SoakLedger, AHeapThatReadsZeroIsNoPassButSaysTheCheckCouldNotRun) {
+  SoakLedger ledger(200);
+  ledger.AddReset(50, At(1, 100, 0, 5, 0));
+  ledger.AddReset(200, At(2, 100, 0, 5, 0));
+  EXPECT_FALSE(ledger.Passed()) << "0 against 0 proves nothing";
+  ASSERT_EQ(ledger.Failures().size(), 1u);
+  EXPECT_EQ(ledger.Failures()[0], "heap in use reads 0 in this build: the growth check could not run");
+}
+
 TEST(SoakLedger, EveryRunPublishesItsStartThenItsEndForTheLevelItShowed) {
   const struct {
     SoakOutcome outcome;

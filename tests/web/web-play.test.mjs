@@ -205,6 +205,17 @@ try {
   if (kept.length === 0) Fail(`no practised stroke reached the browser's storage; the page said:\n${log.lines.join('\n')}`);
   console.log(`web test: practice kept ${kept[0]}`);
 
+  // A link that names a level plays it for that visit only: the saved game keeps its level
+  // (it used to be rewritten, so ?level=0 took a player back to the start).
+  const visiting = log.Next((l) => l.startsWith('level for this visit: '), 30000);
+  await page.goto(server.url + '?level=0');
+  if ((await visiting) !== 'level for this visit: 0') Fail('?level=0 did not play level 0 for the visit');
+  const afterVisit = log.Next((l) => l.startsWith('saved level: '), 30000);
+  await page.goto(server.url);
+  const keptLevel = await afterVisit;
+  if (keptLevel !== 'saved level: 1') Fail(`after a visit with ?level=0 the game says "${keptLevel}", not "saved level: 1"`);
+  console.log('web test: ?level=0 played level 0 and left the saved level at 1');
+
   // A stroke recorded as a template (?record=NAME) is a file in the saved game's folder, there
   // on the next visit too.
   const recordPage = await context.newPage();

@@ -27,7 +27,18 @@ using nlohmann::json;
 namespace {
 
 // Real scenes nest a handful of levels; far deeper files would exhaust the stack while built.
+// Counted across template instances: a chain of templates nests like one file.
 constexpr int kMaxDepth = 256;
+// The largest scene holds a few thousand objects; templates that fan out can ask for millions
+// from a few kilobytes of files.
+constexpr std::size_t kMaxObjects = 100000;
+
+// What one scene load (or one template built on its own) has used so far, across every
+// template instance it builds.
+struct LoadBudget {
+  int depth = 0;
+  std::size_t objects = 0;
+};
 
 // A float field's value: a number a float can hold, or nothing.
 std::optional<float> FiniteFloat(const json& j) {
@@ -63,6 +74,7 @@ struct BuildScope {
   Scene& scene;
   Runtime& runtime;
   std::string file;
+  LoadBudget& budget;
   std::unordered_map<std::string, GameObject*> ids;
   struct Apply {
     Component* component;
@@ -275,6 +287,8 @@ class JsonFieldReader final : public FieldVisitor {
   std::vector<std::string_view> mUsed;
 };
 
+GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget);
+
 const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
                                            "scale", "components", "children", "prefab", "set"};
 const std::set<std::string, std::less<>> kComponentReserved = {"type", "enabled"};
@@ -286,17 +300,22 @@ class Builder {
   GameObject& BuildObject(const json& j, Transform* parent, const std::string& where) {
     if (!j.is_object()) mScope.Fail(where, std::string("expected an object, found ") + engine::JsonKind(j));
     if (mDepth == 0) mTop = where;
-    if (mDepth >= kMaxDepth) mScope.Fail(mTop, "children nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (mScope.budget.depth >= kMaxDepth)
+      mScope.Fail(mTop, "children nest deeper than " + std::to_string(kMaxDepth) + " levels");
     ++mDepth;
+    ++mScope.budget.depth;
     struct Leave {
       int& depth;
-      ~Leave() { --depth; }
-    } leave{mDepth};
+      int& total;
+      ~Leave() { --depth, --total; }
+    } leave{mDepth, mScope.budget.depth};
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!kObjectKeys.count(it.key())) mScope.Fail(where + "." + it.key(), "no such key of an object");
     if (j.contains("prefab")) return BuildInstance(j, parent, where);
 
     std::string name = ReadString(j, "name", where, "GameObject");
+    if (++mScope.budget.objects > kMaxObjects)
+      mScope.Fail(where, "the scene would hold more than " + std::to_string(kMaxObjects) + " objects");
     GameObject& o = mScope.scene.CreateGameObject(name, parent);
     mCreated.push_back(&o);
     std::string here = where + " \"" + name + "\"";
@@ -418,7 +437,7 @@ class Builder {
     }
     GameObject* root = nullptr;
     try {
-      root = &SceneLoader::BuildPrefab(mScope.scene, *prefab.Asset(), parent);
+      root = &BuildPrefabWithin(mScope.scene, *prefab.Asset(), parent, mScope.budget);
     } catch (const LoadError& e) {
       mScope.Fail(where + ".prefab", std::string("object template \"") + name + "\": " + e.what());
     }
@@ -467,11 +486,7 @@ void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& built) {
     if (GameObject* o = it->Get()) scene.DestroyImmediate(*o);
 }
 
-}  // namespace
-
-namespace SceneLoader {
-
-GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* parent) {
+GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
   // Met again while its own instance is built: the template holds itself, and would forever.
   if (prefab.building) throw LoadError("the template holds an instance of itself");
   prefab.building = true;
@@ -479,7 +494,7 @@ GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* pare
     const PrefabAsset& prefab;
     ~Done() { prefab.building = false; }
   } done{prefab};
-  BuildScope scope{scene, scene.GetRuntime(), prefab.file, {}, {}};
+  BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
   Builder b(scope);
   scene.BeginLoading();
   try {
@@ -491,6 +506,19 @@ GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* pare
     DestroyQuietly(scene, b.Created());
     scene.EndLoadingQuietly();
     throw;
+  }
+}
+
+}  // namespace
+
+namespace SceneLoader {
+
+GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* parent) {
+  LoadBudget budget;
+  try {
+    return BuildPrefabWithin(scene, prefab, parent, budget);
+  } catch (const std::bad_alloc&) {
+    throw LoadError(prefab.file + ": out of memory while building the template; refused");
   }
 }
 
@@ -519,7 +547,8 @@ std::vector<GameObject*> LoadInto(Scene& scene, std::string_view jsonText, const
     }
     throw LoadError(fileName + ": not valid JSON");
   }
-  BuildScope scope{scene, scene.GetRuntime(), fileName, {}, {}};
+  LoadBudget budget;
+  BuildScope scope{scene, scene.GetRuntime(), fileName, budget, {}, {}};
   if (!doc.is_object()) scope.Fail("(top)", std::string("expected an object, found ") + engine::JsonKind(doc));
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "settings" && it.key() != "objects") scope.Fail(it.key(), "no such key of a scene file");
@@ -557,6 +586,12 @@ std::vector<GameObject*> LoadInto(Scene& scene, std::string_view jsonText, const
         roots.push_back(&b.BuildObject((*o)[i], nullptr, "objects[" + std::to_string(i) + "]"));
     }
     b.ResolveReferences();
+  } catch (const std::bad_alloc&) {
+    // Refuse the scene, not the whole game: what was built goes, and with it the memory.
+    roots.clear();
+    DestroyQuietly(scene, b.Created());
+    scene.EndLoadingQuietly();
+    throw LoadError(fileName + ": out of memory while building the scene; refused");
   } catch (...) {
     DestroyQuietly(scene, b.Created());
     scene.EndLoadingQuietly();

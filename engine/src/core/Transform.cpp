@@ -74,8 +74,10 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 }
 
 void Transform::AttachChild(Transform* child) { mChildren.push_back(child); }
+// A child is listed once: find and erase it rather than sweep the whole list, so a trail of
+// thousands of dots cleared one by one costs a move per dot, not a pass over the list.
 void Transform::DetachChild(Transform* child) {
-  mChildren.erase(std::remove(mChildren.begin(), mChildren.end(), child), mChildren.end());
+  if (auto it = std::find(mChildren.begin(), mChildren.end(), child); it != mChildren.end()) mChildren.erase(it);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

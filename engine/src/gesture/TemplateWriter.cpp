@@ -2,11 +2,10 @@
 // The name is escaped so that whatever the player typed reads back as the same text.
 #include "engine/gesture/TemplateWriter.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
+
 #include "engine/core/NumberText.h"
+#include "engine/services/SafeFile.h"
 
 namespace engine::gesture {
 namespace {
@@ -63,24 +62,12 @@ std::string WriteTemplate(std::span<const Point> points, std::string_view name) 
 
 bool WriteTemplateFile(const std::filesystem::path& file, std::span<const Point> points, std::string_view name,
                        std::string& error) {
-  const std::string text = WriteTemplate(points, name);
-  // A fresh install has no data folder yet; the first saved template makes it.
-  if (file.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-  }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = file.string() + ": cannot create the template file (" + std::strerror(errno) + ")";
-    return false;
-  }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) {
-    error = file.string() + ": writing the template file failed";
-    return false;
-  }
-  return true;
+  // Written like the saved game: a torn or empty template never takes the place of a good one,
+  // and a full disk or a read-only folder says why. A fresh install's folder is made here.
+  const FileResult result = WriteFileAtomically(file, WriteTemplate(points, name));
+  if (result.ok()) return true;
+  error = "template file " + file.string() + ": not saved: " + result.error;
+  return false;
 }
 
 }  // namespace engine::gesture

@@ -1,6 +1,8 @@
 // The persistent data folder on disk.
 #include "engine/services/DataFolder.h"
 
+#include "engine/services/SafeFile.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -25,16 +27,10 @@ std::vector<std::filesystem::path> DataFolder::List(std::string_view extension) 
 }
 
 bool DataFolder::WriteText(const std::filesystem::path& file, std::string_view text, std::string* error) const {
-  std::filesystem::path full = file.is_absolute() ? file : mPath / file;
-  std::error_code ec;
-  std::filesystem::create_directories(full.parent_path(), ec);
-  std::ofstream out(full, std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out) {
-    if (error) *error = "cannot write " + full.string();
-    return false;
-  }
-  return true;
+  const std::filesystem::path full = file.is_absolute() ? file : mPath / file;
+  const FileResult result = WriteFileAtomically(full, text);
+  if (!result.ok() && error) *error = result.error;
+  return result.ok();
 }
 
 std::optional<std::string> DataFolder::ReadText(const std::filesystem::path& file) const {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include <system_error>
 #include <utility>
 #include "engine/core/NumberText.h"
+#include "engine/services/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -118,25 +120,30 @@ std::string Timestamp() {
   return text;
 }
 
-// Moves the unreadable file to <name>.bad-<timestamp>[-n], never over an earlier bad copy.
+// Moves the unreadable file to <name>.bad-<timestamp>[-n], never over an earlier bad copy; with
+// `keepOriginal` the file stays where it is and the copy is a second name for the same bytes.
 // Returns the new path, or an empty one with `error` set.
-fs::path MoveAside(const fs::path& file, std::string& error) {
+fs::path MoveAside(const fs::path& file, std::string& error, bool keepOriginal) {
   const std::string base = file.filename().string() + ".bad-" + Timestamp();
   for (int attempt = 0; attempt < 1000; ++attempt) {
     fs::path aside = file.parent_path() / (attempt == 0 ? base : base + "-" + std::to_string(attempt));
-    // link() refuses to replace an existing name, so two bad copies can never collide.
+    // link() refuses to replace an existing name, so two bad copies can never collide. The rename
+    // that saves next replaces the name, not the bytes, so a linked copy keeps the old content.
     if (::link(file.c_str(), aside.c_str()) == 0) {
-      if (::unlink(file.c_str()) != 0) {
+      if (!keepOriginal && ::unlink(file.c_str()) != 0) {
         error = "could not remove it after copying to " + aside.string() + ": " + Errno(errno);
         return {};
       }
       return aside;
     }
     if (errno == EEXIST) continue;
-    // Some filesystems have no hard links; fall back to a checked rename.
+    // Some filesystems have no hard links; fall back to a checked rename or copy.
     std::error_code ec;
     if (fs::exists(aside, ec) || ec) continue;
-    fs::rename(file, aside, ec);
+    if (keepOriginal)
+      fs::copy_file(file, aside, ec);
+    else
+      fs::rename(file, aside, ec);
     if (!ec) return aside;
     error = "could not move it aside: " + ec.message();
     return {};
@@ -145,63 +152,10 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
   return {};
 }
 
-// Writes all of `data` to `fd`, riding out short writes and signals.
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Temp file beside the real one: a rename within one folder is atomic. The name is fixed, so
-// whatever a killed writer left behind is simply truncated and reused by the next write.
-fs::path TempPath(const fs::path& file) { return file.parent_path() / (file.filename().string() + ".tmp"); }
-
-// Returns an empty string on success, otherwise what went wrong.
-std::string WriteAtomically(const fs::path& file, const std::string& data) {
-  fs::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-
-  const fs::path temp = TempPath(file);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + temp.string() + ": " + Errno(errno);
-  bool ok = WriteAll(fd, data);
-  int error = errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return "cannot write " + temp.string() + ": " + Errno(error);
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    error = errno;
-    ::unlink(temp.c_str());
-    return "cannot replace file: " + Errno(error);
-  }
-  // The rename is only durable once the folder entry is on disk too.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return "cannot open folder " + folder.string() + " to sync it: " + Errno(errno);
-  std::string result;
-  if (::fsync(dir) != 0 && errno != EINVAL) result = "cannot sync folder " + folder.string() + ": " + Errno(errno);
-  ::close(dir);
-  return result;
+const char* TypeName(const StoredValue& value) {
+  if (std::holds_alternative<int>(value)) return "an integer";
+  if (std::holds_alternative<float>(value)) return "a number with a fraction or an exponent";
+  return "a text";
 }
 
 }  // namespace
@@ -210,56 +164,109 @@ FilePreferences::FilePreferences(std::filesystem::path file, LogFn log) : file_(
   Load();
 }
 
+FilePreferences::FilePreferences(FilePreferences&& other) noexcept
+    : file_(std::move(other.file_)),
+      log_(std::move(other.log_)),
+      values_(std::move(other.values_)),
+      dirty_(other.dirty_),
+      onDisk_(std::move(other.onDisk_)),
+      loaded_(std::move(other.loaded_)),
+      retyped_(std::move(other.retyped_)),
+      retypedFrom_(std::move(other.retypedFrom_)),
+      keptAside_(other.keptAside_),
+      savingOff_(other.savingOff_),
+      locked_(other.locked_),
+      lockFd_(std::exchange(other.lockFd_, -1)) {}
+
+FilePreferences::~FilePreferences() {
+  if (lockFd_ >= 0) ::close(lockFd_);  // closing drops the lock
+}
+
 void FilePreferences::Log(const std::string& line) const {
   if (log_) log_(OneLine("preferences: " + file_.string() + ": " + line));
 }
 
 void FilePreferences::Load() {
-  std::error_code ec;
-  auto status = fs::status(file_, ec);
-  if (status.type() == fs::file_type::not_found) return;  // first run
-  if (ec) {
-    Log("cannot read: " + ec.message() + "; using defaults");
-    return;
-  }
-  if (!fs::is_regular_file(status)) {
-    Log("not a regular file; using defaults");
-    return;
-  }
-
+  std::string text;
+  bool missing = false;
+  FileResult read = ReadRegularFile(file_, kMaxFileBytes, text, missing);
+  if (missing) return;  // first run
+  onDisk_ = text;
   std::string problem;
-  auto size = fs::file_size(file_, ec);
-  if (ec) {
-    Log("cannot read: " + ec.message() + "; using defaults");
-    return;
-  }
-  if (size > kMaxFileBytes) {
-    problem = "file is too large (" + std::to_string(size) + " bytes)";
-  } else {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in.is_open()) {
-      Log("cannot open: " + Errno(errno) + "; using defaults");
+  if (!read.ok()) {
+    // A file that is there but cannot be read may hold real progress: leave it exactly as it is.
+    if (read.error.rfind("file is too large", 0) != 0) {
+      savingOff_ = true;
+      Log(read.error + "; using defaults and not saving, so the file stays as it is");
       return;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    problem = ParseStore(std::move(content).str(), values_);
+    problem = read.error;
+  } else {
+    problem = ParseStore(text, values_);
   }
-  if (problem.empty()) return;
+  if (problem.empty()) {
+    loaded_ = values_;
+    return;
+  }
 
   // Keep the bad file for whoever wants to recover it by hand, before any write can replace it.
   values_.clear();
   std::string moveError;
-  fs::path aside = MoveAside(file_, moveError);
+  fs::path aside = MoveAside(file_, moveError, false);
   if (aside.empty()) {
-    dirty_ = true;
-    Log(problem + "; using defaults; " + moveError);
+    savingOff_ = true;
+    Log(problem + "; using defaults; " + moveError + "; not saving, so the file stays as it is");
   } else {
+    onDisk_.reset();
     Log(problem + "; using defaults; bad file kept as " + aside.filename().string());
   }
 }
 
+bool FilePreferences::TakeLock() {
+  if (locked_) return true;
+  fs::path folder = file_.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return true;  // the save itself says why the folder is missing
+  // One writer per data folder: the lock lives as long as this store and dies with the process.
+  lockFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (error == EWOULDBLOCK) {
+      savingOff_ = true;
+      Log("another game is saving in " + folder.string() + "; this one plays on without saving");
+      return false;
+    }
+  }
+  // A folder that cannot be opened cannot be locked; the unique temp names still keep the file whole.
+  locked_ = true;
+
+  // Another game may have saved after this one read the file and since quit: writing now would
+  // take its progress back.
+  std::string text;
+  bool missing = false;
+  FileResult read = ReadRegularFile(file_, kMaxFileBytes, text, missing);
+  const bool same = missing ? !onDisk_.has_value() : (read.ok() && onDisk_ && *onDisk_ == text);
+  if (!same) {
+    savingOff_ = true;
+    Log("changed by another game since this one read it; this one plays on without saving");
+    return false;
+  }
+  // Holding the lock, no other writer is at work: temp files here are what killed writers left.
+  const std::string prefix = TempPrefix(file_);
+  const std::string oldTemp = file_.filename().string() + ".tmp";
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 || name == oldTemp) ::unlink(entry.path().c_str());
+  }
+  return true;
+}
+
 void FilePreferences::Save() {
+  if (savingOff_ || !TakeLock()) return;
   Json json = Json::object();
   for (const auto& [key, value] : values_) {
     if (const int* i = std::get_if<int>(&value)) {
@@ -272,12 +279,26 @@ void FilePreferences::Save() {
   }
   // Invalid UTF-8 cannot go into JSON as is; replacing it keeps the file readable.
   std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  std::string error = WriteAtomically(file_, text);
-  if (error.empty()) {
+  if (!retyped_.empty() && onDisk_) {
+    // A value of another type is about to replace what the file held: keep the file as it was.
+    std::string error;
+    fs::path aside = MoveAside(file_, error, true);
+    Log("key " + Quoted(retyped_) + " held " + retypedFrom_ + "; " +
+        (aside.empty() ? error : "the file as it was is kept as " + aside.filename().string()));
+    if (aside.empty()) {
+      dirty_ = true;
+      return;
+    }
+    retyped_.clear();
+    keptAside_ = true;
+  }
+  FileResult result = WriteFileAtomically(file_, text);
+  if (result.ok()) {
     dirty_ = false;
+    onDisk_ = std::move(text);
   } else {
     dirty_ = true;
-    Log("save failed, keeping values in memory: " + error);
+    Log("save failed, keeping values in memory: " + result.error);
   }
 }
 
@@ -286,13 +307,17 @@ void FilePreferences::Put(std::string_view key, Value value) {
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
   } else if (it->second != value) {
+    auto loaded = loaded_.find(key);
+    if (!keptAside_ && retyped_.empty() && loaded != loaded_.end() && loaded->second.index() != value.index()) {
+      retyped_ = std::string(key);
+      retypedFrom_ = TypeName(loaded->second);
+    }
     it->second = std::move(value);
   } else if (!dirty_) {
     return;  // same value already on disk: spare the fsync
   }
   Save();
 }
-
 bool FilePreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 int FilePreferences::GetInt(std::string_view key, int defaultValue) const {

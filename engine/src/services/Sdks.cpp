@@ -1,10 +1,10 @@
 // Local and recording backends of the outside SDKs.
 #include "engine/services/Sdks.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Log.h"
+#include "engine/services/SafeFile.h"
 
 namespace engine {
 
@@ -16,10 +16,13 @@ void LocalPublisherSdk::Send(const char* kind, int level) {
   std::string text = line.dump();
   mLog.Write("publisher: " + text);
   if (mFile.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(mFile.parent_path(), ec);
-  std::ofstream out(mFile, std::ios::app);
-  out << text << '\n';
+  // A level's end is what the publisher counts: that line is on disk before the game goes on.
+  const bool levelEnd = std::string_view(kind) != "started";
+  FileResult result = AppendLine(mFile, text, levelEnd);
+  if (!result.ok() && !mComplained) {
+    mComplained = true;  // once: the same trouble would repeat at every level
+    mLog.Write("publisher: level events are not kept: " + result.error);
+  }
 }
 
 void LocalSocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame) {

@@ -254,6 +254,52 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   std::filesystem::remove_all(folder);
 }
 
+// A template `depth` levels of children deep whose innermost child is an instance of `next`.
+std::string DeepTemplate(int depth, const std::string& next) {
+  std::string text = R"({"name": "Deep", "children": [)";
+  for (int i = 1; i < depth; ++i) text += R"({"children": [)";
+  text += next.empty() ? "{}" : R"({"prefab": ")" + next + R"("})";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+// Limits that hold across template files: each file is small and fine on its own, together they
+// used to overflow the stack (a chain of deep templates) or run out of memory (templates fanning out).
+TEST_F(SceneFileTest, TemplateChainsAreLimitedAcrossFilesAndTheSceneIsKept) {
+  for (int i = 0; i < 40; ++i)
+    rt.Prefabs().Add("Chain" + std::to_string(i), DeepTemplate(250, i + 1 < 40 ? "Chain" + std::to_string(i + 1) : ""));
+  for (int i = 0; i < 3; ++i)
+    rt.Prefabs().Add("Short" + std::to_string(i), DeepTemplate(50, i + 1 < 3 ? "Short" + std::to_string(i + 1) : ""));
+  for (int i = 0; i < 8; ++i) {
+    std::string children;
+    for (int c = 0; i + 1 < 8 && c < 10; ++c) children += std::string(c ? ", " : "") + R"({"prefab": "Fan)" + std::to_string(i + 1) + "\"}";
+    rt.Prefabs().Add("Fan" + std::to_string(i), R"({"name": "Fan", "children": [)" + children + "]}");
+  }
+  Scene* before = rt.GetScene();
+  const struct {
+    const char* text;
+    std::vector<std::string> says;
+  } cases[] = {
+      {R"({"objects": [{"prefab": "Chain0"}]})",
+       {"objects[0].prefab: object template \"Chain0\": ", "object template \"Chain1\": ",
+        "children nest deeper than 256 levels"}},
+      {R"({"objects": [{"prefab": "Fan0"}]})",
+       {"objects[0].prefab: object template \"Fan0\": ", "object template \"Fan4\": ",
+        "the scene would hold more than 100000 objects"}},
+      {R"({"objects": [{"prefab": "Short0"}]})", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string err = Load(c.text);
+    if (c.says.empty()) {
+      EXPECT_EQ(err, "") << "150 levels through three templates are fine";
+      EXPECT_EQ(rt.GetScene()->ObjectCount(), 151u);
+      continue;
+    }
+    for (const std::string& part : c.says) EXPECT_NE(err.find(part), std::string::npos) << "got: " << err.substr(0, 2000) << "\nwanted: " << part;
+    EXPECT_EQ(rt.GetScene(), before) << "the refused scene leaves the current one in place";
+  }
+}
+
 TEST(SceneFilesByName, MissingFilesAndNamesThatAreNoSceneNamesAreRefusedAndAFailedReloadKeepsTheScene) {
   const std::filesystem::path assets =
       std::filesystem::temp_directory_path() / ("sigil-scenes-" + std::to_string(::getpid()));

@@ -2,7 +2,14 @@
 // Leans on the reader for the round trips.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,6 +98,68 @@ TEST(TemplateWriter, FileIsCreatedOrOverwrittenAndFailuresAreReported) {
   EXPECT_FALSE(WriteTemplateFile(dir / "a-file" / "x.xml", points, "air", error));
   EXPECT_NE(error.find("a-file"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A failed save leaves the template that was there and no junk beside it, and says why.
+TEST(TemplateWriter, AWriteThatFailsLeavesTheOldFileAndNoJunkAndSaysWhy) {
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const auto dir = std::filesystem::temp_directory_path() / ("sigil-gesture-full-" + std::to_string(stamp));
+  const auto elsewhere = dir.string() + "-elsewhere";
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(elsewhere);
+  const std::vector<Point> longStroke(2000, Point{123.456f, 654.321f, 0});
+  std::string error;
+  ASSERT_TRUE(WriteTemplateFile(dir / "fire.xml", std::vector<Point>{{1, 1, 0}}, "fire", error)) << error;
+  const std::string good = Read(dir / "fire.xml");
+
+  // A full disk: the process may write no more than 4 KiB to a file.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string why;
+    const bool saved = WriteTemplateFile(dir / "fire.xml", longStroke, "fire", why);
+    ::_exit(!saved && why.find("template file " + (dir / "fire.xml").string() + ": not saved: cannot write") == 0 &&
+                    why.find("File too large") != std::string::npos
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed save was not reported as it should be";
+  EXPECT_EQ(Read(dir / "fire.xml"), good) << "the template saved before is whole";
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"fire.xml"}) << "no torn or empty file beside it";
+
+  // A link where the template goes is not followed; a FIFO is not opened (the old writer hung there).
+  std::ofstream(elsewhere + "/victim") << "not yours";
+  std::filesystem::create_symlink(elsewhere + "/victim", dir / "earth.xml");
+  EXPECT_FALSE(WriteTemplateFile(dir / "earth.xml", longStroke, "earth", error));
+  EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
+  EXPECT_EQ(Read(elsewhere + "/victim"), "not yours");
+  ASSERT_EQ(::mkfifo((dir / "water.xml").c_str(), 0644), 0);
+  ::alarm(20);
+  EXPECT_FALSE(WriteTemplateFile(dir / "water.xml", longStroke, "water", error));
+  ::alarm(0);
+  EXPECT_NE(error.find("is a FIFO"), std::string::npos) << error;
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"earth.xml", "fire.xml", "water.xml"}));
+  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(elsewhere);
 }
 
 }  // namespace

@@ -143,16 +143,15 @@ TEST_F(FilePreferencesTest, AByteOrderMarkIsRead) {
   EXPECT_THAT(logs_, IsEmpty());
 }
 
-TEST_F(FilePreferencesTest, AFolderInPlaceOfTheFileIsLeftAloneAndSavesFailLoudly) {
+TEST_F(FilePreferencesTest, AFolderInPlaceOfTheFileIsLeftAloneAndNothingIsSaved) {
   std::filesystem::create_directories(file_ / "inside");
   FilePreferences prefs = Open();
   ASSERT_THAT(logs_, SizeIs(1));
-  EXPECT_THAT(logs_[0], HasSubstr(file_.string() + ": not a regular file; using defaults"));
+  EXPECT_THAT(logs_[0], HasSubstr(file_.string() + ": a folder, not a regular file; using defaults and not saving"));
 
   EXPECT_NO_THROW(prefs.SetInt("level", 5));
   EXPECT_EQ(prefs.GetInt("level"), 5) << "kept in memory for the rest of the run";
-  ASSERT_THAT(logs_, SizeIs(2));
-  EXPECT_THAT(logs_[1], HasSubstr("save failed, keeping values in memory: cannot replace file: Is a directory"));
+  EXPECT_THAT(logs_, SizeIs(1)) << "said once at start";
   EXPECT_TRUE(std::filesystem::exists(file_ / "inside"));
   EXPECT_THAT(Entries(dir_.Path()), ElementsAre("prefs.json")) << "no temp file left behind";
 }

@@ -7,6 +7,8 @@
 
 #include "DrawingFixture.h"
 #include "app/classify/ClassifyCommand.cpp"
+#include "app/classify/StrokeReplay.cpp"
+#include "game/drawing/GestureManager.h"
 #include "engine/gesture/TemplateWriter.h"
 
 namespace drawtest {
@@ -143,6 +145,11 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
   const std::string square = Write("square.xml", RawSquare(100));
   const std::string one = Write("one.xml", {{10, 10, 0}});
   const std::string wide = Write("wide.xml", {{-3e38f, 0, 0}, {3e38f, 10, 0}, {0, 3e38f, 0}});
+  // Far wider jumps than a finger makes: each point lays a long trail, and replays used to take
+  // minutes. Refused before any of it is replayed.
+  std::vector<Point> scribble;
+  for (int i = 0; i < 2001; ++i) scribble.push_back({static_cast<float>(i % 2) * 900, static_cast<float>(i % 3) * 900, 0});
+  const std::string tooLong = Write("toolong.xml", scribble);
   std::filesystem::create_directories(data / "folder.xml");
   std::ofstream(data / "empty.xml").close();
   std::ofstream(data / "nopoints.xml") << "<Gesture Name=\"s\"></Gesture>";
@@ -170,6 +177,7 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
       {{at("empty.xml"), square}, 1, at("empty.xml") + ": not well-formed XML"},
       {{at("nopoints.xml"), square}, 1, at("nopoints.xml") + ": no points"},
       {{at("nan.xml"), square}, 1, at("nan.xml") + ": <Point> 1 (byte 19) has X = \"nan\", which is not a number"},
+      {{tooLong, square}, 1, tooLong + ": 2001 points; a stroke file holds at most 2000"},
       {{one}, 0, one + "\tNo match\t0.0000\tNONE"},
       {{wide}, 0, wide + "\tNo match\t0.0000\tNONE"},
   };

@@ -16,8 +16,11 @@
 // ClassifyCommandTest.cpp compiles the replay tool into this program already: this copy gets its
 // own name so the two do not collide at link time.
 #define RunClassify RunClassifyForTemplateSet
+#define ClassifyFiles ClassifyFilesForTemplateSet
 #include "app/classify/ClassifyCommand.cpp"
+#undef ClassifyFiles
 #undef RunClassify
+#include "game/drawing/GestureManager.h"
 
 namespace drawtest {
 namespace {

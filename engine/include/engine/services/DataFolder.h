@@ -20,7 +20,8 @@ class DataFolder {
   std::string PathText() const { return mPath.string(); }
   // Files directly in the folder with this extension (".xml"), in name order.
   std::vector<std::filesystem::path> List(std::string_view extension) const;
-  // Creates or overwrites `name` in the folder. False (and `error` set) when it cannot.
+  // Creates or replaces `file` in the folder whole (temp file, fsync, rename; never through a
+  // link). False (and `error` set) when it cannot.
   bool WriteText(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr) const;
   std::optional<std::string> ReadText(const std::filesystem::path& file) const;
 

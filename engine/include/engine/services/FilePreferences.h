@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,13 +16,22 @@ namespace engine {
 
 // Reads the file once at construction; every change rewrites the whole file through a temp file
 // in the same folder, so a crash leaves either the old content or the new one. A file we cannot
-// make sense of is moved aside (never overwritten) and the store starts from defaults. Nothing here
-// throws on bad input or a failed write: problems go to `log`, one line each. Used from one thread.
+// make sense of is moved aside (never overwritten) and the store starts from defaults; one that is
+// there but cannot be read (no permission, a link, a FIFO) is left as it is and nothing is saved.
+// A value stored as one type and replaced by another keeps a copy of the file as it was.
+// One game saves per data folder: the first save takes an advisory lock on the folder for the
+// store's life; a store that cannot have it, or finds the file changed by another game since it
+// was read, says so once and keeps its values in memory only, so progress never goes back.
+// Nothing here throws on bad input or a failed write: problems go to `log`, one line each.
+// Used from one thread.
 class FilePreferences final : public Preferences {
  public:
   using LogFn = std::function<void(const std::string&)>;
 
   FilePreferences(std::filesystem::path file, LogFn log);
+  ~FilePreferences() override;
+  FilePreferences(FilePreferences&& other) noexcept;
+  FilePreferences& operator=(FilePreferences&&) = delete;
 
   bool HasKey(std::string_view key) const override;
   int GetInt(std::string_view key, int defaultValue = 0) const override;
@@ -36,6 +46,8 @@ class FilePreferences final : public Preferences {
   void DeleteAll() override;
 
   const std::filesystem::path& File() const { return file_; }
+  // False once the store has stopped writing for the rest of its life (see above).
+  bool Saving() const { return !savingOff_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -45,11 +57,20 @@ class FilePreferences final : public Preferences {
   void Log(const std::string& line) const;
   // Writes the whole store; on failure logs one line and leaves `dirty_` set so the next change retries.
   void Save();
+  // The folder's lock, taken at the first save; false (and saving off) when another game has it.
+  bool TakeLock();
 
   std::filesystem::path file_;
   LogFn log_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;  // memory differs from what is on disk
+  std::optional<std::string> onDisk_;  // the file's bytes as last read or written; none if absent
+  std::map<std::string, Value, std::less<>> loaded_;  // the values as read at start
+  std::string retyped_, retypedFrom_;  // a loaded key about to be saved as another type, and its old type
+  bool keptAside_ = false;             // the loaded file already has its copy
+  bool savingOff_ = false;
+  bool locked_ = false;
+  int lockFd_ = -1;
 };
 
 }  // namespace engine

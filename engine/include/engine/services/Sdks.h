@@ -41,7 +41,8 @@ struct LevelEvent {
   bool operator==(const LevelEvent&) const = default;
 };
 
-// Appends each level event as a JSON line to <data folder>/publisher-events.jsonl and logs it.
+// Appends each level event as a JSON line to <data folder>/publisher-events.jsonl and logs it. The
+// file is never opened through a link or as a special file; a level's end is synced to disk.
 class LocalPublisherSdk final : public PublisherSdk {
  public:
   LocalPublisherSdk(std::filesystem::path file, Log& log, std::string advertisingId = "00000000-0000-0000-0000-000000000000");
@@ -55,6 +56,7 @@ class LocalPublisherSdk final : public PublisherSdk {
   std::filesystem::path mFile;
   Log& mLog;
   std::string mAdvertisingId;
+  bool mComplained = false;
 };
 
 class RecordingPublisherSdk final : public PublisherSdk {
