@@ -14,9 +14,10 @@ PACKAGES=(
 for group in "$@"; do
   case "$group" in
     # Emscripten, the acorn modules its optimiser loads, dpkg-source for the libraries' Debian
-    # sources, and the browser the web test drives.
+    # sources, fontTools to cut the fonts down to the game's letters, and the browser the web
+    # test drives.
     web)
-      PACKAGES+=(emscripten node-acorn dpkg-dev chromium)
+      PACKAGES+=(emscripten node-acorn dpkg-dev python3-fonttools chromium)
       # Node.js may come from elsewhere than Debian (NodeSource); Debian's is the fall-back.
       command -v npm >/dev/null || PACKAGES+=(nodejs npm)
       ;;

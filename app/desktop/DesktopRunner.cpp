@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
+#include <thread>
 
 #include "LogEcho.h"
 #include "Modules.h"
@@ -34,6 +36,10 @@ constexpr std::uint64_t kScreenshotFrames = 60;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Process CPU time, every thread's: a software rasterizer's worker threads count, which wall
+// time hides when they run side by side.
+double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 bool Set(const char* variable) {
   const char* v = std::getenv(variable);
   return v && *v;
@@ -47,12 +53,16 @@ struct SdlSession {
 
 void PrintBench(const desktop::FrameTimings& t, int width, int height, double firstFrameMs) {
   const auto frame = desktop::Summarise(t.Frames()), sim = desktop::Summarise(t.Simulation()),
-             draw = desktop::Summarise(t.Drawing());
+             draw = desktop::Summarise(t.Drawing()), cpu = desktop::Summarise(t.Cpu());
   std::printf("bench: %zu frames at %dx%d pixels on %s\n", t.Frames().size(), width, height,
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   std::printf("frame: median %.2f ms, p99 %.2f ms\n", frame.median, frame.p99);
   std::printf("simulation: median %.2f ms, p99 %.2f ms\n", sim.median, sim.p99);
   std::printf("drawing: median %.2f ms, p99 %.2f ms (render and swap)\n", draw.median, draw.p99);
+  // Mesa's llvmpipe rasterizes on LP_NUM_THREADS threads, one per core when unset.
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("cpu: median %.2f ms, p99 %.2f ms per frame (process time, all threads; %u cores, LP_NUM_THREADS %s)\n",
+              cpu.median, cpu.p99, std::thread::hardware_concurrency(), threads && *threads ? threads : "unset");
   std::printf("first frame: %.1f ms after start\n", firstFrameMs);
 }
 
@@ -124,6 +134,7 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
   bool running = true;
   for (std::uint64_t frame = 0; running && (!limit || frame < *limit); ++frame) {
     const Clock::time_point frameStart = Clock::now();
+    const double cpuStart = bench ? CpuMs() : 0;
     for (SDL_Event e; SDL_PollEvent(&e);) {
       if (extension && extension->Event(e)) continue;
       const auto outcome = input.Handle(e, rt.GetInput(), geometry);
@@ -159,7 +170,7 @@ std::optional<int> RunDesktop(const Options& o, Clock::time_point started, std::
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
       std::fflush(stdout);
     }
-    if (bench) timings.Add(Ms(frameEnd - frameStart), Ms(drawTime));
+    if (bench) timings.Add(Ms(frameEnd - frameStart), Ms(drawTime), CpuMs() - cpuStart);
 
     if (const int t = rt.GetServices().screen->SleepTimeout(); t != sleepTimeout) {
       sleepTimeout = t;

@@ -23,10 +23,12 @@ FrameTimings::FrameTimings(std::size_t frames) {
   mFrame.reserve(frames);
   mSimulation.reserve(frames);
   mDraw.reserve(frames);
+  mCpu.reserve(frames);
 }
 
-void FrameTimings::Add(double frameMs, double drawMs) {
+void FrameTimings::Add(double frameMs, double drawMs, double cpuMs) {
   mFrame.push_back(frameMs);
+  mCpu.push_back(std::max(0.0, cpuMs));
   mDraw.push_back(drawMs);
   mSimulation.push_back(std::max(0.0, frameMs - drawMs));
 }

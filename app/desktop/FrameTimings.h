@@ -1,4 +1,5 @@
 // Frame time figures for --bench-frames: every frame's total, simulation and drawing time,
+// and the CPU time the whole process spent on it (a software rasterizer's threads included),
 // summed up as median and 99th percentile.
 // Implements: recording into storage reserved up front, and the percentiles.
 #pragma once
@@ -19,13 +20,15 @@ TimingSummary Summarise(const std::vector<double>& samples);
 class FrameTimings {
  public:
   explicit FrameTimings(std::size_t frames);
-  void Add(double frameMs, double drawMs);  // simulation is the rest of the frame
+  // Simulation is the rest of the frame. `cpuMs`: process CPU time over the frame, all threads.
+  void Add(double frameMs, double drawMs, double cpuMs = 0);
   const std::vector<double>& Frames() const { return mFrame; }
   const std::vector<double>& Simulation() const { return mSimulation; }
   const std::vector<double>& Drawing() const { return mDraw; }
+  const std::vector<double>& Cpu() const { return mCpu; }
 
  private:
-  std::vector<double> mFrame, mSimulation, mDraw;
+  std::vector<double> mFrame, mSimulation, mDraw, mCpu;
 };
 
 }  // namespace app::desktop

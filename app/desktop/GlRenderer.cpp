@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/FogPacking.h"
 #include "desktop/GlTexture.h"
 #include "desktop/Shaders.h"
 #include "engine/core/GameObject.h"
@@ -35,8 +36,9 @@ int FogModeIndex(const engine::FogSettings* fog) {
 }  // namespace
 
 GlRenderer::GlRenderer(engine::Log& log, const std::filesystem::path& fontsFolder)
-    : mLog(log), mFonts(fontsFolder), mPrimitives(BuildPrimitiveSet()) {
+    : mLog(log), mFonts(fontsFolder), mPrimitives(BuildPrimitiveSet()), mMeshPrograms(log) {
   mUiItems.reserve(256);
+  mOpaque.reserve(512);
   mTransparent.reserve(64);
   mMeshDraws.reserve(512);
 }
@@ -50,23 +52,20 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  if (!mMesh.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-      !mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-      !mQuad.Build("quad", shaders::kQuadVertex, shaders::kQuadFragment, error))
+  if (!mMeshPrograms.Init(error) || !mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
     return false;
-
-  const GlProgram& m = mMesh;
-  mMeshU = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
-            m.Uniform("uColor"),          m.Uniform("uShading"),        m.Uniform("uAmbient"),
-            m.Uniform("uDirectionalCount"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
-            m.Uniform("uPointCount"),     m.Uniform("uPointPosition"),  m.Uniform("uPointColor"),
-            m.Uniform("uPointRange"),     m.Uniform("uTexture"),        m.Uniform("uUvRect")};
-  mMeshFog = {m.Uniform("uFogMode"), m.Uniform("uFogColor"), m.Uniform("uFogParams"), m.Uniform("uCameraPos")};
-  mQuadFog = {mQuad.Uniform("uFogMode"), mQuad.Uniform("uFogColor"), mQuad.Uniform("uFogParams"),
-              mQuad.Uniform("uCameraPos")};
-  mQuadViewProjection = mQuad.Uniform("uViewProjection");
-  mQuadTexture = mQuad.Uniform("uTexture");
+  for (int mode = -1; mode < static_cast<int>(mQuads.size()) - 1; ++mode) {
+    QuadProgram& q = mQuads[static_cast<std::size_t>(mode + 1)];
+    const shaders::Sources s = shaders::Quad({false, false, mode});
+    if (!q.program.Build("quad", s.vertex.c_str(), s.fragment.c_str(), error)) return false;
+    q.viewProjection = q.program.Uniform("uViewProjection");
+    q.texture = q.program.Uniform("uTexture");
+    q.fog = q.program.Uniform("uFog");
+    q.fogColor = q.program.Uniform("uFogColor");
+    q.camera = q.program.Uniform("uCameraPos");
+  }
   mSkyInverse = mSky.Uniform("uInverseViewProjection");
+  mSkyCamera = mSky.Uniform("uCameraPos");
   mSkyColors = mSky.Uniform("uSky");
   mSkyCount = mSky.Uniform("uSkyCount");
 
@@ -93,55 +92,53 @@ bool GlRenderer::Init(std::string& error) {
   return true;
 }
 
-void GlRenderer::DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection) {
+void GlRenderer::DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection, const glm::vec3& camera) {
   std::array<glm::vec4, shaders::kMaxSkyColors> colors{};
+  colors[0] = {0.0f, 0.0f, 0.0f, 1.0f};  // a sky without colours is black
   const int count = static_cast<int>(std::min<std::size_t>(sky.colors.size(), colors.size()));
   for (int i = 0; i < count; ++i) colors[static_cast<std::size_t>(i)] = sky.colors[static_cast<std::size_t>(i)];
   mSky.Use();
   glUniformMatrix4fv(mSkyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+  glUniform3fv(mSkyCamera, 1, glm::value_ptr(camera));
   glUniform4fv(mSkyColors, shaders::kMaxSkyColors, glm::value_ptr(colors[0]));
-  glUniform1i(mSkyCount, count);
-  glDisable(GL_DEPTH_TEST);
+  glUniform1i(mSkyCount, std::max(count, 1));
+  // At the far plane, behind every mesh already drawn.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(mEmptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 
-void GlRenderer::SetFog(const FogUniforms& u, const engine::FogSettings* fog, const glm::vec3& camera) {
-  glUniform1i(u.mode, FogModeIndex(fog));
-  if (fog) {
-    glUniform4fv(u.color, 1, glm::value_ptr(fog->color));
-    glUniform3f(u.params, fog->density, fog->startDistance, fog->endDistance);
+void GlRenderer::UseQuad(const engine::FogSettings* fog, const glm::mat4& viewProjection, const glm::vec3& camera) {
+  const int mode = FogModeIndex(fog);
+  const QuadProgram& q = mQuads[static_cast<std::size_t>(mode + 1)];
+  q.program.Use();
+  glUniformMatrix4fv(q.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform1i(q.texture, 0);
+  if (mode >= 0) {
+    glUniform4fv(q.fog, 1, glm::value_ptr(PackFog(fog)));
+    glUniform4fv(q.fogColor, 1, glm::value_ptr(fog->color));
+    glUniform3fv(q.camera, 1, glm::value_ptr(camera));
   }
-  glUniform3fv(u.cameraPos, 1, glm::value_ptr(camera));
 }
 
-void GlRenderer::SetLights(engine::Scene& scene, const glm::vec3& ambient) {
-  std::array<glm::vec3, shaders::kMaxDirectionalLights> dirs{}, dirColors{};
-  std::array<glm::vec3, shaders::kMaxPointLights> points{}, pointColors{};
-  std::array<float, shaders::kMaxPointLights> ranges{};
-  int nd = 0, np = 0;
-  if (const auto* render = scene.FindSystem<engine::RenderSystem>())
-    for (const engine::Light* l : render->Lights()) {
-      const glm::vec3 c = glm::vec3(l->GetColor()) * l->GetIntensity();
-      if (l->GetType() == engine::LightType::Directional && nd < shaders::kMaxDirectionalLights) {
-        dirs[static_cast<std::size_t>(nd)] = l->GetDirection();
-        dirColors[static_cast<std::size_t>(nd++)] = c;
-      } else if (l->GetType() == engine::LightType::Point && np < shaders::kMaxPointLights) {
-        points[static_cast<std::size_t>(np)] = l->GetTransform().GetPosition();
-        ranges[static_cast<std::size_t>(np)] = l->GetRange();
-        pointColors[static_cast<std::size_t>(np++)] = c;
-      }
+void GlRenderer::CollectLights(engine::Scene& scene, MeshFrame& f) {
+  const auto* render = scene.FindSystem<engine::RenderSystem>();
+  if (!render) return;
+  for (const engine::Light* l : render->Lights()) {
+    const glm::vec3 c = glm::vec3(l->GetColor()) * l->GetIntensity();
+    if (l->GetType() == engine::LightType::Directional && f.directionalCount < shaders::kMaxDirectionalLights) {
+      f.directions[static_cast<std::size_t>(f.directionalCount)] = l->GetDirection();
+      f.directionColors[static_cast<std::size_t>(f.directionalCount++)] = c;
+    } else if (l->GetType() == engine::LightType::Point && f.pointCount < shaders::kMaxPointLights) {
+      f.points[static_cast<std::size_t>(f.pointCount)] = l->GetTransform().GetPosition();
+      f.ranges[static_cast<std::size_t>(f.pointCount)] = l->GetRange();
+      f.pointColors[static_cast<std::size_t>(f.pointCount++)] = c;
     }
-  glUniform3fv(mMeshU.ambient, 1, glm::value_ptr(ambient));
-  glUniform1i(mMeshU.directionalCount, nd);
-  glUniform3fv(mMeshU.lightDirection, shaders::kMaxDirectionalLights, glm::value_ptr(dirs[0]));
-  glUniform3fv(mMeshU.lightColor, shaders::kMaxDirectionalLights, glm::value_ptr(dirColors[0]));
-  glUniform1i(mMeshU.pointCount, np);
-  glUniform3fv(mMeshU.pointPosition, shaders::kMaxPointLights, glm::value_ptr(points[0]));
-  glUniform3fv(mMeshU.pointColor, shaders::kMaxPointLights, glm::value_ptr(pointColors[0]));
-  glUniform1fv(mMeshU.pointRange, shaders::kMaxPointLights, ranges.data());
+  }
 }
 
 void GlRenderer::DrawMesh(const engine::MeshRenderer& r, const glm::mat4& model) {
@@ -151,16 +148,20 @@ void GlRenderer::DrawMesh(const engine::MeshRenderer& r, const glm::mat4& model)
     mLog.Write("mesh \"" + r.GetMeshName() + "\" is not one the desktop front end has; drawn as a box");
     mCustomMeshLogged = true;
   }
+  const MeshDrawUniforms* u = mMeshPrograms.Use(material.texture.IsSet());
+  if (!u) return;
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix4fv(mMeshU.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(mMeshU.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4fv(mMeshU.color, 1, glm::value_ptr(material.color));
+  glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(u->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4fv(u->color, 1, glm::value_ptr(material.color));
   const int shading = material.shading == engine::ShadingMode::Unlit      ? 1
                       : material.shading == engine::ShadingMode::Emissive ? 2
                                                                           : 0;
-  glUniform1i(mMeshU.shading, shading);
-  const UvRect uv = material.texture.IsSet() ? mSprites.Find(material.texture.name, &mLog) : mSprites.White();
-  glUniform4f(mMeshU.uvRect, uv.u0, uv.v0, uv.u1, uv.v1);
+  glUniform1i(u->shading, shading);
+  if (material.texture.IsSet()) {
+    const UvRect uv = mSprites.Find(material.texture.name, &mLog);
+    glUniform4f(u->uvRect, uv.u0, uv.v0, uv.u1, uv.v1);
+  }
   const PrimitiveSet::Range& range = mPrimitives.Of(r.GetMesh());
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), static_cast<GLsizei>(range.count));
 }
@@ -184,9 +185,6 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
     const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
     const engine::Transform& ct = camera->GetTransform();
     const CameraBasis basis{ct.GetPosition(), ct.Right(), ct.Up(), ct.Forward()};
-    if (camera->GetClearFlags() == engine::CameraClearFlags::Skybox)
-      DrawSky(settings ? settings->GetSkybox() : mDefaultSky, viewProjection);
-
     // Meshes.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -194,21 +192,36 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    mMesh.Use();
-    glUniformMatrix4fv(mMeshU.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(mMeshU.texture, 0);
     glBindTexture(GL_TEXTURE_2D, mSpriteTexture);
-    SetFog(mMeshFog, fog, basis.position);
-    SetLights(scene, settings ? glm::vec3(settings->GetAmbientLight()) : glm::vec3(0.35f, 0.35f, 0.4f));
+    MeshFrame frame;
+    frame.viewProjection = viewProjection;
+    frame.camera = basis.position;
+    frame.ambient = settings ? glm::vec3(settings->GetAmbientLight()) : glm::vec3(0.35f, 0.35f, 0.4f);
+    frame.fogMode = FogModeIndex(fog);
+    frame.fog = PackFog(fog);
+    if (fog) frame.fogColor = fog->color;
+    CollectLights(scene, frame);
+    mMeshPrograms.BeginFrame(frame);
     glBindVertexArray(mMeshVao);
+    mOpaque.clear();
     mTransparent.clear();
     mPoser.Collect(scene, mMeshDraws);
     for (const MeshDraw& d : mMeshDraws) {
       const engine::MeshRenderer& r = *d.renderer;
-      if (!r.GetMaterials().empty() && r.GetMaterial(0).shading == engine::ShadingMode::Transparent)
-        mTransparent.emplace_back(glm::distance(glm::vec3(d.model[3]), basis.position), &d);
-      else
-        DrawMesh(r, d.model);
+      const bool transparent =
+          !r.GetMaterials().empty() && r.GetMaterial(0).shading == engine::ShadingMode::Transparent;
+      (transparent ? mTransparent : mOpaque).emplace_back(glm::distance(glm::vec3(d.model[3]), basis.position), &d);
+    }
+    // Meshes at one distance keep the draw list's order (their places in it break the tie), and
+    // the sort allocates nothing, as a stable sort would.
+    std::sort(mOpaque.begin(), mOpaque.end(), [](const auto& a, const auto& b) {
+      return a.first < b.first || (a.first == b.first && a.second < b.second);
+    });
+    for (const auto& [distance, d] : mOpaque) DrawMesh(*d->renderer, d->model);
+    if (camera->GetClearFlags() == engine::CameraClearFlags::Skybox) {
+      DrawSky(settings ? settings->GetSkybox() : mDefaultSky, viewProjection, basis.position);
+      glBindVertexArray(mMeshVao);
+      glEnable(GL_CULL_FACE);
     }
     if (!mTransparent.empty()) {
       std::sort(mTransparent.begin(), mTransparent.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -224,17 +237,14 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    mQuad.Use();
-    glUniformMatrix4fv(mQuadViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(mQuadTexture, 0);
-    SetFog(mQuadFog, fog, basis.position);
+    UseQuad(fog, viewProjection, basis.position);
     mWorldBatch.Clear();
     mWorld->Sprites(scene, basis, mWorldBatch);
     mWorld->Lines(scene, basis, mWorldBatch);
     mWorld->Particles(scene, basis, mWorldBatch);
     mWorldBatch.Draw();
 
-    SetFog(mQuadFog, nullptr, basis.position);
+    UseQuad(nullptr, viewProjection, basis.position);
     mUiItems.clear();
     if (auto* ui = scene.FindSystem<engine::UiSystem>()) ui->CollectDrawList(mUiItems);
     mWorldUiBatch.Clear();
@@ -256,11 +266,8 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  mQuad.Use();
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  glUniformMatrix4fv(mQuadViewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
-  glUniform1i(mQuadTexture, 0);
-  SetFog(mQuadFog, nullptr, glm::vec3(0.0f));
+  UseQuad(nullptr, pixels, glm::vec3(0.0f));
   mScreenBatch.Clear();
   mUi->Paint(mUiItems, true, mScreenBatch);
   mScreenBatch.Draw();

@@ -1,12 +1,15 @@
 // The OpenGL ES 3 renderer: draws one frame of a scene's render, effects and UI models.
-// Pass order: sky (or the camera's solid colour) → opaque meshes (figures posed by their
-// animators, see FigurePoser) → transparent meshes, far to
+// Pass order: the camera's solid colour → opaque meshes, near to far (figures posed by their
+// animators, see FigurePoser) → the sky where no mesh is → transparent meshes, far to
 // near → sprites, particles and line ribbons → world canvases → debug lines → screen canvases.
+// Near to far and the sky after them let the depth test skip pixels that would be shaded
+// only to be covered, which is most of a software rasterizer's work.
 // Implements: the passes, the per-frame light and fog uniforms, the main camera's matrices.
 #pragma once
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +21,7 @@
 #include "desktop/FigurePoser.h"
 #include "desktop/FontAtlas.h"
 #include "desktop/GlProgram.h"
+#include "desktop/MeshPrograms.h"
 #include "desktop/PrimitiveMeshes.h"
 #include "desktop/QuadBatch.h"
 #include "desktop/SpriteAtlas.h"
@@ -48,17 +52,15 @@ class GlRenderer {
   void Draw(engine::Scene& scene, int width, int height);
 
  private:
-  struct MeshUniforms {
-    GLint model, normalMatrix, viewProjection, color, shading, ambient, directionalCount, lightDirection, lightColor,
-        pointCount, pointPosition, pointColor, pointRange, texture, uvRect;
-  };
-  struct FogUniforms {
-    GLint mode, color, params, cameraPos;
+  // The quad program for one fog mode (none for UI).
+  struct QuadProgram {
+    GlProgram program;
+    GLint viewProjection = -1, texture = -1, fog = -1, fogColor = -1, camera = -1;
   };
 
-  void DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection);
-  void SetFog(const FogUniforms& u, const engine::FogSettings* fog, const glm::vec3& camera);
-  void SetLights(engine::Scene& scene, const glm::vec3& ambient);
+  void DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection, const glm::vec3& camera);
+  void UseQuad(const engine::FogSettings* fog, const glm::mat4& viewProjection, const glm::vec3& camera);
+  void CollectLights(engine::Scene& scene, MeshFrame& frame);
   void DrawMesh(const engine::MeshRenderer& renderer, const glm::mat4& model);
 
   engine::Log& mLog;
@@ -69,16 +71,16 @@ class GlRenderer {
   std::unique_ptr<WorldPainter> mWorld;
   FigurePoser mPoser;
 
-  GlProgram mMesh, mSky, mQuad;
-  MeshUniforms mMeshU{};
-  FogUniforms mMeshFog{}, mQuadFog{};
-  GLint mSkyInverse = -1, mSkyColors = -1, mSkyCount = -1, mQuadViewProjection = -1, mQuadTexture = -1;
+  MeshPrograms mMeshPrograms;
+  GlProgram mSky;
+  std::array<QuadProgram, 4> mQuads;  // by fog mode + 1
+  GLint mSkyInverse = -1, mSkyCamera = -1, mSkyColors = -1, mSkyCount = -1;
   GLuint mMeshVao = 0, mMeshVbo = 0, mEmptyVao = 0, mSpriteTexture = 0;
 
   QuadBatch mWorldBatch, mWorldUiBatch, mDebugBatch, mScreenBatch;
   std::vector<engine::UiDrawItem> mUiItems;
   std::vector<MeshDraw> mMeshDraws;
-  std::vector<std::pair<float, const MeshDraw*>> mTransparent;
+  std::vector<std::pair<float, const MeshDraw*>> mOpaque, mTransparent;
   const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
 };

@@ -3,16 +3,27 @@
 // textured vertex-coloured quads (sprites, particles, lines, UI; optionally fogged).
 #pragma once
 
+#include <string>
+
 namespace app::desktop::shaders {
 
-// Fog as engine::FogSettings::Amount computes it; uFogMode -1 is off, then Linear,
-// Exponential, ExponentialSquared. Shared by the mesh and quad fragment shaders.
-extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+// What a mesh or quad program is built for. A software rasterizer runs every branch and every
+// loop body of a fragment shader, so what a frame does not use is left out of the source
+// instead of being skipped at run time.
+struct Features {
+  bool textured = false;     // meshes: the material has a sprite
+  bool pointLights = false;  // meshes: the scene has point lights
+  int fogMode = -1;          // -1 none, else engine::FogMode's value; fog reads PackFog's vector
+};
+
+struct Sources {
+  std::string vertex, fragment;
+};
+
+Sources Mesh(const Features& features);
+Sources Quad(const Features& features);  // only fogMode counts
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-extern const char* const kQuadVertex;
-extern const char* const kQuadFragment;
 
 inline constexpr int kMaxDirectionalLights = 4;
 inline constexpr int kMaxPointLights = 8;

@@ -111,10 +111,11 @@ TEST(FrameTimings, NearestRankPercentilesAndTheSimulationShare) {
   EXPECT_EQ(app::desktop::Percentile({7}, 0.99), 7);
 
   app::desktop::FrameTimings t(3);
-  t.Add(10, 7);
-  t.Add(4, 5);  // a clock step can make the draw look longer than the frame: never below 0
+  t.Add(10, 7, 30);
+  t.Add(4, 5, -1);  // a clock step can make the draw look longer than the frame: never below 0
   EXPECT_EQ(t.Simulation(), (std::vector<double>{3, 0}));
   EXPECT_EQ(app::desktop::Summarise(t.Drawing()).p99, 7);
+  EXPECT_EQ(t.Cpu(), (std::vector<double>{30, 0})) << "CPU time is kept apart from wall time, never below 0";
 }
 
 }  // namespace
