@@ -228,16 +228,16 @@ try {
       keys.onerror = () => resolve([]);
     };
   }));
-  let kept = [];
-  for (let attempt = 0; attempt < 6 && kept.length === 0; ++attempt) {
+  let practised = [];
+  for (let attempt = 0; attempt < 6 && practised.length === 0; ++attempt) {
     await sleep(500);
     await finger.Square(0.5, 0.5, 0.2);
     await sleep(800);
-    kept = await keptStrokes();
+    practised = await keptStrokes();
   }
   if (process.env.SIGIL_WEB_SHOT) await page.screenshot({ path: process.env.SIGIL_WEB_SHOT });
-  if (kept.length === 0) Fail(`no practised stroke reached the browser's storage; the page said:\n${log.lines.join('\n')}`);
-  console.log(`web test: practice kept ${kept[0]}`);
+  if (practised.length === 0) Fail(`no practised stroke reached the browser's storage; the page said:\n${log.lines.join('\n')}`);
+  console.log(`web test: practice kept ${practised[0]}`);
 
   // A link that names a level plays it for that visit only: the saved game keeps its level
   // (it used to be rewritten, so ?level=0 took a player back to the start).
