@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "game/shared/ExecutionOrder.h"
 #include "game/ui/ColorPaletteManager.h"
+#include "game/ui/GhostFinger.h"
 #include "game/ui/Globals.h"
 #include "game/ui/InGameAudioControl.h"
 #include "game/ui/LevelBanner.h"
@@ -16,8 +17,10 @@
 #include "game/ui/MenuLevels.h"
 #include "game/ui/MenuPractice.h"
 #include "game/ui/MenuSettings.h"
+#include "game/ui/PanelFade.h"
 #include "game/ui/RewardManager.h"
 #include "game/ui/ScreenNeverSleep.h"
+#include "game/ui/StrokeFeedback.h"
 #include "game/ui/UIGuildItem.h"
 #include "game/ui/UIProgressBar.h"
 #include "game/ui/Utility.h"
@@ -39,6 +42,9 @@ void RegisterUi(engine::Runtime& runtime) {
       .Method("OnClick_Restart", &MenuGame::OnClick_Restart)
       .Method("OnDown_Draw", &MenuGame::OnDown_Draw)
       .Method("OnUp_Draw", &MenuGame::OnUp_Draw);
+  r.Add<StrokeFeedback>("StrokeFeedback");
+  r.Add<GhostFinger>("GhostFinger");
+  r.Add<PanelFade>("PanelFade");
   r.Add<LevelBanner>("LevelBanner");
   r.Add<UIGuildItem>("UIGuildItem");
   r.Add<UIProgressBar>("UIProgressBar");
