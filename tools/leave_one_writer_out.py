@@ -153,6 +153,7 @@ def main():
     writers = sorted({parse(f)[0] for f in files})
     names = [args.only] if args.only else list(make_templates.CANDIDATES)
     work = tempfile.mkdtemp(prefix="lowo-")
+    sizes = {name: sum(1 for _ in make_templates.shapes(make_templates.CANDIDATES[name])) for name in names}
     for name in names:
         make_templates.write_set(os.path.join(work, name), make_templates.CANDIDATES[name], screen_copy=False)
 
@@ -195,7 +196,9 @@ def main():
                         allf += results[(name, o, scale, 0)][1]
                 total += fitness(tally(merged, allf))
             return total
-        chosen = max(names, key=others)
+        # On equal fitness the set with fewer templates: it has less to fit the other writers with,
+        # and costs less to match.
+        chosen = max(names, key=lambda n: (others(n), -sizes[n]))
         choices[w] = chosen
         res, wf = results[(chosen, w, args.scale, args.player)]
         t = tally(res, wf)

@@ -135,7 +135,8 @@ def kinematic(targets, aspect, speed):
 # What a set is made of: for each element, the drawing speeds of the model hand whose strokes are
 # added beside the geometric templates. The shipped set is SHIPPED; leave_one_writer_out.py tries
 # the others, choosing in each fold on the writers other than the one it scores.
-GEOMETRIC = {"earth": (), "fire": (), "air": (), "water": (), "electiric": (), "stray": False, "wide_fire": ()}
+GEOMETRIC = {"earth": (), "fire": (), "air": (), "water": (), "electiric": (), "stray": False, "wide_fire": (),
+             "wide_fire_rounding": 0.0, "earth_widest": 2.1}
 
 
 def variant(**changes):
@@ -145,7 +146,7 @@ def variant(**changes):
 
 
 # Chosen in every fold of leave_one_writer_out.py (see docs/gestures.md).
-SHIPPED = variant(stray=True, wide_fire=(1.8,))
+SHIPPED = variant(stray=True, earth_widest=1.7)
 CANDIDATES = {
     "geometric": GEOMETRIC,
     "stray": variant(stray=True),
@@ -156,6 +157,9 @@ CANDIDATES = {
     "wide-fire+stray": variant(stray=True, wide_fire=(1.8,)),
     "wider-fire+stray": variant(stray=True, wide_fire=(1.8, 2.2)),
     "slow-earth-fire+stray": variant(earth=("slow",), fire=("slow",), stray=True),
+    "wide-fire-round-20+stray": variant(stray=True, wide_fire=(1.8,), wide_fire_rounding=0.20),
+    "stray-earth-1.7": variant(stray=True, earth_widest=1.7),
+    "wide-fire-round-20+stray-earth-1.7": variant(stray=True, wide_fire=(1.8,), wide_fire_rounding=0.20, earth_widest=1.7),
 }
 
 
@@ -199,6 +203,8 @@ def shapes(config=None):
     earth = [(1, "top left", True), (1, "top left", False), (1.3, "top left", True), (1.3, "bottom left", False),
              (0.77, "top left", False), (0.77, "bottom left", True), (1.7, "top left", False),
              (1.7, "bottom left", True), (2.1, "top left", True), (0.6, "top left", False), (0.6, "top left", True)]
+    # The widest rectangle (2.1) took quick, wide triangles with a bowed side at the smaller size.
+    earth = [e for e in earth if e[0] <= config["earth_widest"]]
     for i, (aspect, corner, cw) in enumerate(earth):
         yield f"earth-{i + 1}", "earth", square(aspect, start_index(corner, cw, square_ring), cw, 0.12, 0.15)
     for speed in config["earth"]:
@@ -216,7 +222,8 @@ def shapes(config=None):
         yield f"fire-{i + 1}", "fire", triangle(aspect, start_index(corner, cw, triangle_ring), cw)
     for i, aspect in enumerate(config["wide_fire"]):
         for j, cw in enumerate((False, True)):
-            yield f"fire-wide-{2 * i + j + 1}", "fire", triangle(aspect, start_index("apex", cw, triangle_ring), cw)
+            yield f"fire-wide-{2 * i + j + 1}", "fire", triangle(
+                aspect, start_index("apex", cw, triangle_ring), cw, config["wide_fire_rounding"])
     for speed in config["fire"]:
         for i, (aspect, corner, cw) in enumerate(fire):
             yield f"fire-{speed}-{i + 1}", "fire", kinematic(

@@ -50,11 +50,12 @@ std::string ShapeOf(const std::string& file) {
 const std::map<std::string, std::string> kElementOf = {
     {"rectangle", "EARTH"}, {"circle", "AIR"}, {"triangle", "FIRE"}, {"z", "WATER"}, {"spiral", "ELECTRIC"}};
 
-// Replays `files` as one --classify run (y flipped, three times the size) and tallies each shape.
+// Replays `files` as one --classify run (y flipped, `scale` times the size) and tallies each shape.
 // `resources` holds the set's Data/Old/ (empty: the shipped set).
-std::map<std::string, Tally> Replay(const std::vector<std::string>& files, const std::string& resources = "") {
+std::map<std::string, Tally> Replay(const std::vector<std::string>& files, const std::string& resources = "",
+                                    const std::string& scale = "3") {
   game::GestureManager::trainingSet.clear();
-  std::vector<std::string> args = {"--flip-y", "--scale", "3"};
+  std::vector<std::string> args = {"--flip-y", "--scale", scale};
   if (!resources.empty()) args.insert(args.end(), {"--resources", resources});
   args.insert(args.end(), files.begin(), files.end());
   ::testing::internal::CaptureStdout();
@@ -119,6 +120,7 @@ TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRa
   const std::map<std::string, std::string> folds = Folds(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "folds");
   ASSERT_EQ(folds.size(), 5u) << "one fold per writer";
   std::map<std::string, Tally> tallies;
+  Tally smaller;  // the element shapes drawn 40% smaller
   std::size_t replayed = 0;
   for (const auto& [writer, resources] : folds) {
     const std::vector<std::string> files = XmlFiles(human / writer);
@@ -127,6 +129,11 @@ TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRa
       Tally& all = tallies[shape];
       all.strokes += t.strokes, all.right += t.right, all.wrong += t.wrong, all.nothing += t.nothing;
     }
+    std::vector<std::string> elementFiles;
+    for (const std::string& f : files)
+      if (kElementOf.count(ShapeOf(f))) elementFiles.push_back(f);
+    for (const auto& [shape, t] : Replay(elementFiles, resources, "1.8"))
+      smaller.strokes += t.strokes, smaller.right += t.right, smaller.wrong += t.wrong;
   }
   ASSERT_EQ(replayed, 2400u) << "five writers, three speeds, 16 shapes, 10 of each";
 
@@ -139,6 +146,10 @@ TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRa
   // All three together: at least 99% right, at most 0.5% wrong.
   EXPECT_GE(elements.right * 100, elements.strokes * 99) << Describe("element shapes", elements);
   EXPECT_LE(elements.wrong * 1000, elements.strokes * 5) << Describe("element shapes", elements);
+  // Smaller, as in a phone's window: at least 98% right, at most 1% wrong.
+  EXPECT_EQ(smaller.strokes, 450);
+  EXPECT_GE(smaller.right * 100, smaller.strokes * 98) << Describe("element shapes at scale 1.8", smaller);
+  EXPECT_LE(smaller.wrong * 100, smaller.strokes * 1) << Describe("element shapes at scale 1.8", smaller);
 
   // Stray strokes: at most 3% cast anything, and no one shape more than 10% of the time.
   Tally stray;
