@@ -12,7 +12,7 @@ prefix="$root/prefix"
 jobs=$(nproc 2>/dev/null || echo 2)
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" EMCC_SKIP_SANITY_CHECK=1
 
-flags="-O2 -fexceptions"
+flags="-O2 -fwasm-exceptions"
 mkdir -p "$root/apt/lists/partial" "$root/apt/cache/archives/partial" "$root/src"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
   >"$root/apt/sources.list"
