@@ -37,9 +37,14 @@ std::string UsageText() {
          "                     saved level, one line per run and a summary; with\n"
          "                     --screenshot or --bench-frames it plays in the window\n"
          "  --lose             the bot taps through the menus and never draws (as --autoplay)\n"
+         "  --skill perfect|casual  bot games: the perfect bot (default), or a casual player\n"
+         "                     who reacts late, slips about one stroke in ten and draws at a\n"
+         "                     real hand's size and pace\n"
          "  --level N          play from level N (0-based): N is written into the saved game\n"
          "                     before the scene loads, as level select does, and stays there\n"
          "  --runs K           bot games: play K runs (default 1; with --soak 1000)\n"
+         "  --coverage         bot games: count the frames of play in which the enemy fought\n"
+         "                     is over a quarter hidden by opaque UI or the player's own cast\n"
          "  --soak             headless: the bot plays --runs runs through the catalogue with\n"
          "                     losses, restarts and level-select reloads mixed in by --seed;\n"
          "                     after each run it samples live objects, timed sequences, physics\n"
@@ -121,6 +126,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--lose") {
       o.lose = true;
+    } else if (a == "--skill") {
+      auto v = value("perfect or casual");
+      if (!v) return std::nullopt;
+      if (*v != "perfect" && *v != "casual") {
+        error = "--skill takes perfect or casual, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.casual = *v == "casual";
     } else if (a == "--level") {
       auto v = value("a level number");
       std::uint64_t n;
@@ -130,6 +143,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.level = static_cast<int>(n);
+    } else if (a == "--coverage") {
+      o.coverage = true;
     } else if (a == "--runs") {
       auto v = value("a number of runs");
       if (!v) return std::nullopt;

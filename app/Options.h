@@ -23,8 +23,10 @@ struct Options {
   // --- bot games (headless)
   bool autoplay = false;                // the bot plays
   bool lose = false;                    // the bot taps through the menus and never draws
+  bool casual = false;                  // --skill casual: the bot plays like a casual person
   std::optional<int> level;             // saved level (0-based) to start from
   std::uint64_t runs = 1;               // runs to play
+  bool coverage = false;                // bot games: measure how often the fought enemy is hidden
   bool soak = false;                    // long bot game mixing losses, restarts and reloads; checks for leaks
 
   // --- the window

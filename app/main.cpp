@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
 #ifdef SIGIL_HAS_DESKTOP
   // The bot in a window: pictures and timings of real play.
   if ((options->autoplay || options->lose) && (!options->screenshot.empty() || options->benchFrames)) {
-    app::WindowBot bot(options->seed, options->lose ? app::AutoplayBot::Mode::Idle : app::AutoplayBot::Mode::Play);
+    app::WindowBot bot(options->seed, options->lose ? app::AutoplayBot::Mode::Idle : app::AutoplayBot::Mode::Play,
+                       options->casual ? app::AutoplayBot::Skill::Casual : app::AutoplayBot::Skill::Perfect);
     std::string why;
     if (auto code = app::RunDesktop(*options, started, why, &bot)) return *code;
     std::cerr << "sigilcast: no window (" << why << "), so no " << (options->benchFrames ? "bench" : "screenshot")

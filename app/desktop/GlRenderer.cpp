@@ -13,6 +13,7 @@
 
 #include "desktop/FogPacking.h"
 #include "desktop/GlTexture.h"
+#include "desktop/ScreenEffectsPainter.h"
 #include "desktop/Shaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenEffects.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {
@@ -153,7 +155,7 @@ void GlRenderer::DrawMesh(const engine::MeshRenderer& r, const glm::mat4& model)
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
   glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(u->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4fv(u->color, 1, glm::value_ptr(material.color));
+  glUniform4fv(u->color, 1, glm::value_ptr(Flashed(material.color, mEffects, r.GetGameObject())));
   const int shading = material.shading == engine::ShadingMode::Unlit      ? 1
                       : material.shading == engine::ShadingMode::Emissive ? 2
                                                                           : 0;
@@ -175,6 +177,7 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   const auto* settings = scene.FindSystem<engine::RenderSettings>();
   const engine::FogSettings* fog = settings ? &settings->GetFogSettings() : nullptr;
   engine::Camera* camera = engine::Camera::Main(scene);
+  mEffects = scene.FindSystem<engine::ScreenEffects>();
 
   glm::vec4 clear = kNoCameraColor;
   if (camera && camera->GetClearFlags() == engine::CameraClearFlags::SolidColor) clear = camera->GetBackgroundColor();
@@ -182,7 +185,9 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   if (camera) {
-    const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    // A shake moves the picture, never the camera the game knows.
+    const glm::mat4 viewProjection =
+        Shaken(camera->ProjectionMatrix() * camera->WorldToCameraMatrix(), mEffects, width, height);
     const engine::Transform& ct = camera->GetTransform();
     const CameraBasis basis{ct.GetPosition(), ct.Right(), ct.Up(), ct.Forward()};
     // Meshes.
@@ -269,6 +274,7 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
   UseQuad(nullptr, pixels, glm::vec3(0.0f));
   mScreenBatch.Clear();
+  PaintVignette(mEffects, width, height, mSpriteTexture, mSprites.White(), mScreenBatch);
   mUi->Paint(mUiItems, true, mScreenBatch);
   mScreenBatch.Draw();
   glDepthMask(GL_TRUE);

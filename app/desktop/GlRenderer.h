@@ -34,6 +34,7 @@ namespace engine {
 class Log;
 class MeshRenderer;
 class Scene;
+class ScreenEffects;
 }  // namespace engine
 
 namespace app::desktop {
@@ -83,6 +84,7 @@ class GlRenderer {
   std::vector<std::pair<float, const MeshDraw*>> mOpaque, mTransparent;
   const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
+  const engine::ScreenEffects* mEffects = nullptr;  // this frame's, or null
 };
 
 }  // namespace app::desktop

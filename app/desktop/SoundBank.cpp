@@ -110,6 +110,14 @@ SoundBank::SoundBank() {
   mClips.push_back(Make("death", 0.8f, 0.7f, Glide(420, 90, 0.8f, 3)));
   mClips.push_back(Make("win", 1.3f, 0.6f, Melody({523.3f, 659.3f, 784.0f, 1046.5f}, 0.14f)));
   mClips.push_back(Make("lose", 1.3f, 0.6f, Melody({392.0f, 349.2f, 311.1f, 261.6f}, 0.2f)));
+  // A soft falling puff: the stroke came to nothing.
+  mClips.push_back(Make("fizzle", 0.22f, 0.35f, [=](float t, Noise& n) mutable {
+    return (std::sin(kTwoPi * (520 - 900 * t) * t) * 0.6f + hitLp(n.Next()) * 0.5f) * Decay(t, 14);
+  }));
+  // A heavy thud: the player is struck.
+  mClips.push_back(Make("struck", 0.45f, 0.95f, [=](float t, Noise& n) mutable {
+    return (std::sin(kTwoPi * (90 - 60 * t) * t) * 1.2f + hitLp(n.Next()) * 2.5f) * Decay(t, 9);
+  }));
   mClips.push_back(Make("button", 0.07f, 0.5f, [](float t, Noise&) {
     return std::sin(kTwoPi * 1400 * t) * Decay(t, 60);
   }));

@@ -12,7 +12,7 @@ namespace app {
 
 class WindowBot final : public WindowExtension {
  public:
-  WindowBot(std::uint64_t seed, AutoplayBot::Mode mode) : mBot(seed, mode) {}
+  WindowBot(std::uint64_t seed, AutoplayBot::Mode mode, AutoplayBot::Skill skill) : mBot(seed, mode, skill) {}
   void BeforeStep(engine::Runtime& runtime) override { mBot.Tick(runtime); }
 
  private:

@@ -67,7 +67,11 @@ float Reach(eElementType e) {
 // at 40 units/s; streams and strikes are out at once.
 float Travel(eElementType e, float distance) { return e == eElementType::EARTH ? 0.8f + distance / 40 : 0.2f; }
 
-constexpr float kStrokeSeconds = 0.8f;  // a shape takes a hand about this long
+// A person's reaction to a new target or stage, seconds; the pause between two shapes, frames.
+constexpr float kReactMin = 0.6f, kReactMax = 1.0f;
+constexpr int kCasualPauseMin = 18, kCasualPauseMax = 54;
+// One stroke in ten goes wrong: half drawn so badly it may cast nothing, half the wrong shape.
+constexpr float kSlipChance = 0.1f;
 
 bool Usable(game::PlayerController& player, eElementType e) {
   const eElementType tutorial = game::MainLevelManager::instance->ActiveTutorial;
@@ -78,7 +82,8 @@ bool Visible(const engine::GameObject& o) { return o.IsActiveInHierarchy(); }
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint64_t seed, Mode mode) : mMode(mode), mRandom(seed * 0x9E3779B97F4A7C15ull + 7) {
+AutoplayBot::AutoplayBot(std::uint64_t seed, Mode mode, Skill skill)
+    : mMode(mode), mSkill(skill), mRandom(seed * 0x9E3779B97F4A7C15ull + 7) {
   Wait(mRandom.Range(20, 40));  // the first look at the menu
 }
 
@@ -112,6 +117,10 @@ void AutoplayBot::Watch() {
       seen->out = out;
     }
   }
+  // A person needs a moment to take in a new stage or a new nearest enemy before drawing.
+  if (mSkill == Skill::Casual && ((target && target != mTarget) || &stage != mSeenStage))
+    mReactAt = mClock + mRandom.Range(kReactMin, kReactMax);
+  mSeenStage = &stage;
   // Approach speed from the last look, smoothed; a new target starts from its walk.
   if (target && target == mTarget && mClock > mTargetSeenAt) {
     const float v = (best - mTargetDistance) / (mClock - mTargetSeenAt);
@@ -138,7 +147,7 @@ eElementType AutoplayBot::ChooseElement() {
   const float best = mTargetDistance;
   // Where the target will be when the element touches it.
   auto reaches = [&](eElementType e) {
-    const float t = kStrokeSeconds + Travel(e, best);
+    const float t = mStrokeSeconds + Travel(e, best);
     const float ahead = best + mTargetSpeed * t;
     return ahead <= Reach(e) && best <= Reach(e) + 4;
   };
@@ -156,7 +165,7 @@ eElementType AutoplayBot::ChooseElement() {
       if (bender->ElementType == E && !bender->CurrentBendElement) {
         for (const BenderSeen& seen : mBenders)
           if (seen.who == bender && seen.castAt > -50) {
-            const float touchAt = mClock + kStrokeSeconds + Travel(E, best);
+            const float touchAt = mClock + mStrokeSeconds + Travel(E, best);
             const float nextCast = seen.castAt + 4.5f;
             if (touchAt > nextCast - 0.2f && touchAt < nextCast + 1.2f) return eElementType::NONE;
           }
@@ -260,6 +269,9 @@ void AutoplayBot::DecideInMenus(engine::Scene& scene) {
       Wait(mRandom.Range(20, 40));
       return;
     }
+  // Nothing to tap yet (the end screen still coming in): look again in a tenth of a second
+  // rather than searching the whole scene every frame.
+  Wait(5);
 }
 
 void AutoplayBot::DecideInGame() {
@@ -274,16 +286,46 @@ void AutoplayBot::DecideInGame() {
   auto* rect = area.GetComponent<engine::RectTransform>();
   if (!rect) return;
 
+  if (mSkill == Skill::Casual && mClock < mReactAt) return;
   const eElementType element = ChooseElement();
   if (element == eElementType::NONE) return;
-  const std::vector<engine::Vector2> path =
-      FingerPath(element, HumanStyle(element, mRandom), rect->GetScreenRect(), mRandom);
+  const bool casual = mSkill == Skill::Casual;
+  eElementType drawn = element;
+  StrokeStyle style = casual ? CasualStyle(element) : HumanStyle(element, mRandom);
+  if (casual && mRandom.Value() < kSlipChance) {
+    if (mRandom.Value() < 0.5f) {
+      // A slip of the mind: another element's shape.
+      drawn = static_cast<eElementType>((static_cast<int>(element) + mRandom.Range(1, 5)) % 5);
+    } else {
+      // A hurried scrawl: squashed, tilted and shaky; it may cast nothing or something else.
+      style.aspect *= mRandom.Value() < 0.5f ? mRandom.Range(0.45f, 0.6f) : mRandom.Range(1.7f, 2.2f);
+      style.slant = mRandom.Range(-35.0f, 35.0f);
+      style.wobble = mRandom.Range(25.0f, 40.0f);
+    }
+  }
+  const std::vector<engine::Vector2> path = FingerPath(drawn, style, rect->GetScreenRect(), mRandom);
   if (path.empty()) return;
   for (const engine::Vector2& p : path) mFrames.push_back({true, p, false});
   mFrames.push_back({false, path.back(), true});
   ++mStrokes;
-  mLastElement = element;
-  Wait(mRandom.Range(3, 10));  // a breath before the next shape
+  mLastElement = drawn;
+  if (casual) {
+    mStrokeSeconds = static_cast<float>(path.size()) / 60;
+    Wait(mRandom.Range(kCasualPauseMin, kCasualPauseMax));  // looks up, takes stock, then the next shape
+  } else {
+    Wait(mRandom.Range(3, 10));  // a breath before the next shape
+  }
+}
+
+StrokeStyle AutoplayBot::CasualStyle(eElementType element) {
+  // Measured on people's strokes on a tablet, scaled to a phone's draw area (about 3x): shapes
+  // 240 to 540 px across, drawn fast (12-25 px a frame), at a medium pace (7-14) or slowly (5-9).
+  StrokeStyle s = HumanStyle(element, mRandom);
+  s.size = mRandom.Range(240.0f, 540.0f);
+  const float hurry = mRandom.Value();
+  s.pace = hurry < 0.5f ? mRandom.Range(12.0f, 25.0f) : hurry < 0.9f ? mRandom.Range(7.0f, 14.0f) : mRandom.Range(5.0f, 9.0f);
+  s.wobble = mRandom.Range(3.0f, 10.0f);
+  return s;
 }
 
 engine::RectTransform* AutoplayBot::FindButton(engine::Scene& scene, const QueuedTap& which) const {

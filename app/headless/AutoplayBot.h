@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "StrokeShapes.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
@@ -32,7 +33,12 @@ class AutoplayBot {
     Idle,   // taps through the menus and never draws: the enemies win
   };
 
-  AutoplayBot(std::uint64_t seed, Mode mode);
+  enum class Skill {
+    Perfect,  // sees at once, never slips, draws quick clean shapes
+    Casual,   // a person: reacts late, slips now and then, draws at a real hand's size and pace
+  };
+
+  AutoplayBot(std::uint64_t seed, Mode mode, Skill skill = Skill::Perfect);
 
   // Before every frame: reads what the last frame left and feeds this frame's touch.
   void Tick(engine::Runtime& runtime);
@@ -84,8 +90,11 @@ class AutoplayBot {
   engine::RectTransform* FindButton(engine::Scene& scene, const QueuedTap& which) const;
   void Tap(const engine::RectTransform& rect);
   void Wait(int frames) { mWait = frames; }
+  // The casual hand: a real player's size and pace for the next stroke.
+  StrokeStyle CasualStyle(game::eElementType element);
 
   Mode mMode;
+  Skill mSkill;
   engine::Random mRandom;
   std::deque<Frame> mFrames;  // the finger's next frames
   std::deque<QueuedTap> mQueued;
@@ -98,6 +107,10 @@ class AutoplayBot {
   const game::BaseAi* mTarget = nullptr;
   float mTargetDistance = 0, mTargetSpeed = 0, mTargetSeenAt = 0;
   std::vector<BenderSeen> mBenders;
+  // The casual player's reaction: nothing is drawn before this clock after a new target or stage.
+  const void* mSeenStage = nullptr;
+  float mReactAt = 0;
+  float mStrokeSeconds = 0.8f;  // how long its last shape took, for judging what will reach
 };
 
 }  // namespace app

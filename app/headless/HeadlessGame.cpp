@@ -13,6 +13,7 @@
 #include "../LogEcho.h"
 #include "../Modules.h"
 #include "SoakRunner.h"
+#include "TargetCoverage.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/flow/CommonSaves.h"
@@ -34,7 +35,8 @@ std::string FormatRun(const RunResult& run) {
 }
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play) {
+    : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play,
+           options.casual ? AutoplayBot::Skill::Casual : AutoplayBot::Skill::Perfect) {
   const std::filesystem::path assets =
       options.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : options.assetsDir;
   mDataDir = options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
@@ -45,6 +47,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     char outcome[8] = {};
     if (line.rfind("run: level ", 0) == 0 && std::sscanf(line.c_str(), "run: level %d %7[a-z],", &shown, outcome) == 2)
       mVerdict = Verdict{shown, std::string_view(outcome) == "won"};
+    if (line.rfind("fail: ", 0) == 0 && mFailCause.empty()) mFailCause = line.substr(6);
   });
   RegisterEverything(*mRuntime);
 }
@@ -72,11 +75,13 @@ void HeadlessGame::Step() {
 RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<void(int, double)>& progress) {
   RunResult run;
   mVerdict.reset();
+  mFailCause.clear();
   mBot.ResetCounters();
   std::optional<double> startedAt;
   double lastReport = 0;
   for (std::uint64_t i = 0; i < maxFrames; ++i) {
     Step();
+    if (mWatcher) mWatcher();
     if (!startedAt && game::GameStateManager::GAME_STATE == game::GameState::GAME) {
       startedAt = mRuntime->GetClock().Time();
       mBot.ResetCounters();  // strokes count from the start of the run
@@ -85,6 +90,7 @@ RunResult HeadlessGame::PlayRun(std::uint64_t maxFrames, const std::function<voi
       run.finished = true;
       run.won = mVerdict->won;
       run.shownLevel = mVerdict->shownLevel;
+      if (!run.won) run.failCause = mFailCause;
       break;
     }
     if (progress && startedAt && mRuntime->GetClock().Time() - lastReport >= 1.0) {
@@ -117,6 +123,12 @@ int RunAutoplay(const Options& o) {
   };
   int won = 0, lost = 0;
   bool stuck = false;
+  CoverageTally coverage;
+  if (o.coverage)
+    game.SetFrameWatcher([&] {
+      coverage.Watch(*game.GetRuntime().GetScene(), game.Frames(),
+                     game::GameStateManager::GAME_STATE == game::GameState::GAME);
+    });
   std::uint64_t budget = o.frames.value_or(kFramesPerRun * o.runs);
   for (std::uint64_t r = 0; r < o.runs && budget > 0; ++r) {
     const std::uint64_t before = game.Frames();
@@ -133,6 +145,10 @@ int RunAutoplay(const Options& o) {
     (run.won ? won : lost)++;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (o.coverage)
+    std::printf("coverage: %d frames of play, %d with the fought enemy over a quarter hidden, worst %.0f%% (%s)\n",
+                coverage.framesInPlay, coverage.framesHidden, coverage.worst * 100,
+                coverage.worstCover.empty() ? "nothing" : coverage.worstCover.c_str());
   std::printf("summary: %d won, %d lost, %llu frames, %.0f ms\n", won, lost,
               static_cast<unsigned long long>(game.Frames()), ms);
   return stuck ? 3 : 0;

@@ -25,6 +25,7 @@ struct RunResult {
   bool finished = false;   // false: the frame budget ran out first
   double seconds = 0;      // game time from the start of the run to the verdict
   int casts = 0, strokes = 0;
+  std::string failCause;   // a lost run: what reached the player ("enemy reached", "bender hit")
 };
 
 // "level 3: won in 24.52 s, 7 casts, 8 strokes"
@@ -48,6 +49,8 @@ class HeadlessGame {
   AutoplayBot& Bot() { return mBot; }
   std::uint64_t Frames() const { return mFrames; }
   void Step();
+  // Called after every frame a run plays (tests measure what the frame shows); empty: none.
+  void SetFrameWatcher(std::function<void()> watcher) { mWatcher = std::move(watcher); }
 
  private:
   struct Verdict {
@@ -60,6 +63,8 @@ class HeadlessGame {
   AutoplayBot mBot;
   std::uint64_t mFrames = 0;
   std::optional<Verdict> mVerdict;  // written by the log sink
+  std::string mFailCause;            // the first "fail: " line of the run, from the log sink
+  std::function<void()> mWatcher;
 };
 
 // `sigilcast --headless --autoplay|--lose`: prints one line per run and the summary.

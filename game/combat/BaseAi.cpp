@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
+#include "game/combat/BaseBoss.h"
+#include "game/combat/HitFeel.h"
 #include "game/combat/TouchSources.h"
 #include "game/player/BaseElement.h"
 #include "game/player/Earth.h"
@@ -126,6 +128,9 @@ void BaseAi::OnElementTouched(BaseElement& element) {
       ReportMissing("an active player to be pushed away from; the element's place stands in");
   }
   InGameAudioControl::Cue("hit");
+  const bool heavy =
+      type == eElementType::EARTH || type == eElementType::ELECTRIC || dynamic_cast<BaseBoss*>(this) != nullptr;
+  HitFeel::EnemyStruck(GetGameObject(), type, heavy);
   TakeHit(damage, type, engine::Math::Normalized(mTransform->GetPosition() - source));
   // The boulder breaks on the enemy whatever the enemy made of the hit.
   if (type == eElementType::EARTH)

@@ -4,12 +4,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/combat/BenderRange.h"
 #include "game/player/FactoryElement.h"
 
 namespace game {
 
 namespace {
-constexpr float kRange = 10.0f;
+constexpr float kRange = kBenderRange;
 }
 
 void BenderAi::Fields(engine::FieldVisitor& v) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/BaseAi.h"
 #include "game/combat/TouchSources.h"
+#include "game/flow/GameStateManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Tags.h"
 
@@ -15,11 +16,16 @@ void FailCollider::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& o = other.GetGameObject();
   if (o.CompareTag(Tags::Enemy)) {
     BaseAi* ai = o.GetComponentInParent<BaseAi>();
-    if (ai && !ai->IsDead) Fail();
+    if (ai && !ai->IsDead) FailBy("enemy reached");
     return;
   }
   BaseElement* element = TouchingElement(o);
-  if (element && element->Owner == eOwner::ENEMY) Fail();
+  if (element && element->Owner == eOwner::ENEMY) FailBy("bender hit");
+}
+
+void FailCollider::FailBy(const char* cause) {
+  if (GameStateManager::GAME_STATE == GameState::GAME) GetRuntime().GetLog().Write(std::string("fail: ") + cause);
+  Fail();
 }
 
 void FailCollider::Fail() {

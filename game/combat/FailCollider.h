@@ -13,6 +13,11 @@ class FailCollider : public engine::Component {
   // The nearest player above ends the level as lost; every call asks again, the level takes
   // only the first.
   void Fail();
+
+ private:
+  // One log line naming what reached the player ("fail: enemy reached" or "fail: bender hit"),
+  // for whoever measures why levels are lost; only while the level is still being played.
+  void FailBy(const char* cause);
 };
 
 }  // namespace game

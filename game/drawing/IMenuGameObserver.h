@@ -16,6 +16,8 @@ class IMenuGameObserver : public engine::Component {
   virtual void OnDrawing(engine::Vector2 direction) = 0;
   // The finished stroke in screen pixels, oldest point first; the observer may keep it.
   virtual void OnDrawEnd(std::vector<engine::Vector2> drawed) = 0;
+  // Whether a stroke ended now could cast; while not, the trail draws dimmed.
+  virtual bool CanCastNow() const { return true; }
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ void FactoryElement::Fields(engine::FieldVisitor& v) {
   v("PrfWater", PrfWater);
   v("PrfAir", PrfAir);
   v("PrfElectiric", PrfElectiric);
+  v("PrfEnemyFire", PrfEnemyFire);
+  v("PrfEnemyWater", PrfEnemyWater);
+  v("PrfEnemyAir", PrfEnemyAir);
 }
 
 void FactoryElement::Awake() { instance = GetComponent<FactoryElement>(); }
@@ -52,16 +55,23 @@ engine::Ref<BaseElement> FactoryElement::Earth(const engine::Vector3& pos, const
 
 engine::Ref<BaseElement> FactoryElement::Fire(const engine::Vector3& pos, const engine::Vector3& direction,
                                               engine::Transform* parent, eOwner owner) {
+  if (owner == eOwner::ENEMY && PrfEnemyFire)
+    return Spawn<BaseElement>(PrfEnemyFire, "PrfEnemyFire", pos, engine::Math::LookRotation(direction), parent, owner);
   return Spawn<BaseElement>(PrfFire, "PrfFire", pos, engine::Math::LookRotation(direction), parent, owner);
 }
 
 engine::Ref<BaseElement> FactoryElement::Water(const engine::Vector3& pos, const engine::Vector3& direction,
                                                engine::Transform* parent, eOwner owner) {
+  if (owner == eOwner::ENEMY && PrfEnemyWater)
+    return Spawn<BaseElement>(PrfEnemyWater, "PrfEnemyWater", pos, engine::Math::LookRotation(direction), parent,
+                              owner);
   return Spawn<BaseElement>(PrfWater, "PrfWater", pos, engine::Math::LookRotation(direction), parent, owner);
 }
 
 engine::Ref<BaseElement> FactoryElement::Air(const engine::Vector3& pos, const engine::Vector3& direction,
                                              engine::Transform* parent, eOwner owner) {
+  if (owner == eOwner::ENEMY && PrfEnemyAir)
+    return Spawn<BaseElement>(PrfEnemyAir, "PrfEnemyAir", pos, CasterFacing(parent, direction, "Air"), nullptr, owner);
   return Spawn<BaseElement>(PrfAir, "PrfAir", pos, CasterFacing(parent, direction, "Air"), nullptr, owner);
 }
 

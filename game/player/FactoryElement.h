@@ -21,6 +21,11 @@ class FactoryElement : public BaseFactory {
   engine::Prefab PrfWater;
   engine::Prefab PrfAir;
   engine::Prefab PrfElectiric;
+  // An enemy's fire, water and air must carry from a bender's stand to the player; when set,
+  // these are cast for owner ENEMY instead of the player's short streams and gust.
+  engine::Prefab PrfEnemyFire;
+  engine::Prefab PrfEnemyWater;
+  engine::Prefab PrfEnemyAir;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;

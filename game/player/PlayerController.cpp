@@ -6,11 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/combat/HitFeel.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
 #include "game/player/CameraManager.h"
 #include "game/player/FactoryElement.h"
+#include "game/player/StrokeAnswer.h"
 #include "game/shared/MathUtility.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/RewardManager.h"
@@ -82,7 +84,10 @@ void PlayerController::OnDrawEnd(std::vector<engine::Vector2> drawed) {
 }
 
 void PlayerController::Bend(std::vector<engine::Vector2> points) {
-  if (BendEnabled && !IsSetPosition) StartCoroutine(IBend(std::move(points)));
+  if (BendEnabled && !IsSetPosition)
+    StartCoroutine(IBend(std::move(points)));
+  else
+    AnswerFizzle(GetRuntime(), eFizzle::NOT_NOW);
 }
 
 bool PlayerController::IsElementEnabled(eElementType type) {
@@ -124,6 +129,12 @@ engine::Routine PlayerController::IBend(std::vector<engine::Vector2> points) {
     SetMagic(true);
     co_await engine::WaitForSeconds(1);
     SetMagic(false);
+  } else if (type == eElementType::NONE) {
+    AnswerFizzle(GetRuntime(), eFizzle::NOT_RECOGNISED);
+  } else if (tutorial != eElementType::NONE && tutorial != type) {
+    AnswerFizzle(GetRuntime(), eFizzle::TUTORIAL, tutorial);
+  } else {
+    AnswerFizzle(GetRuntime(), eFizzle::NOT_OWNED, type);
   }
   if (BendEnabled) MenuGame::instance->SetDrawArea(true);  // after the last stage it stays off
   IsBending = false;
@@ -162,6 +173,7 @@ engine::Routine PlayerController::ISetPositionNew(engine::Vector3 pos, engine::Q
 }
 
 void PlayerController::OnFail() {
+  HitFeel::PlayerStruck(GetScene());
   if (mLeftHand) mLeftHand->GetGameObject().SetActive(false);
   if (mRightHand) mRightHand->GetGameObject().SetActive(false);
   CameraManager::instance->SetLocalDeadAngle();

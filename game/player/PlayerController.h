@@ -47,6 +47,8 @@ class PlayerController : public IMenuGameObserver {
   // The hands drift a little with the finger.
   void OnDrawing(engine::Vector2 direction) override;
   void OnDrawEnd(std::vector<engine::Vector2> drawed) override;
+  // Not while moving between stands or once the level's last stage is done.
+  bool CanCastNow() const override { return BendEnabled && !IsSetPosition; }
 
   void Update() override;
 

@@ -34,8 +34,8 @@ class InGameAudioControl : public engine::Component {
   // sound switch is off or the first source is disabled.
   void PlayAudio(const engine::AudioClip& clip);
 
-  // The sound of a moment of play ("cast_fire", "hit", "death", "win", "lose", "button") on the
-  // scene's pool; nothing in a scene without one.
+  // The sound of a moment of play ("cast_fire", "hit", "death", "win", "lose", "button", "fizzle",
+  // "struck") on the scene's pool; nothing in a scene without one.
   static void Cue(std::string clip) {
     if (instance) instance->PlayAudio(engine::AudioClip{std::move(clip)});
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/ScreenEffects.h"
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
@@ -49,6 +50,8 @@ void MenuGame::Reset() {
   ClearDraw();
   DeactivateTutorial();
   IsTouchDown = false;  // a stroke left over from a finishing level is forgotten
+  // The last run's shake or red edge does not follow the player back to the menu.
+  if (auto* effects = GetScene().FindSystem<engine::ScreenEffects>()) effects->Clear();
 
   // A guide for an element not owned yet is hidden, not only locked.
   if (!GuildItems.empty() && GuildItems[0]) GuildItems[0]->SetState(true);

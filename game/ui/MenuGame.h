@@ -27,6 +27,8 @@ class MenuGame : public engine::Component {
   }
   void Awake() override;
   void Start() override { Reset(); }
+  // A stroke still down when the screen goes (the end screen came) is answered as not now.
+  void OnDisable() override;
   void OnDestroy() override;
 
   // --- HUD
@@ -88,6 +90,8 @@ class MenuGame : public engine::Component {
   void SetObserver(engine::Ref<IMenuGameObserver> observer);
   void SetDrawArea(bool active);
   void ClearDraw();
+  // The draw area takes strokes and its observer could cast one now.
+  bool IsReadyToCast() const;
   // Dots every 10 px from `source` toward `dest` (dest itself gets none), screen pixels.
   void Draw(engine::Vector2 source, engine::Vector2 dest);
   // Samples the first touch while GAME and pressed: more than 20 px from the last sample.
@@ -95,6 +99,8 @@ class MenuGame : public engine::Component {
 
  private:
   void FieldsDrawSurface(engine::FieldVisitor& v);
+  // The press of this stroke has not been answered yet (a cast or a fizzle).
+  bool mAnswerOwed = false;
 };
 
 }  // namespace game

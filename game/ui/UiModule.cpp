@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "game/shared/ExecutionOrder.h"
 #include "game/ui/ColorPaletteManager.h"
+#include "game/ui/GhostFinger.h"
 #include "game/ui/Globals.h"
 #include "game/ui/InGameAudioControl.h"
 #include "game/ui/LevelBanner.h"
@@ -14,9 +15,12 @@
 #include "game/ui/MenuGame.h"
 #include "game/ui/MenuGlobals.h"
 #include "game/ui/MenuLevels.h"
+#include "game/ui/MenuPractice.h"
 #include "game/ui/MenuSettings.h"
+#include "game/ui/PanelFade.h"
 #include "game/ui/RewardManager.h"
 #include "game/ui/ScreenNeverSleep.h"
+#include "game/ui/StrokeFeedback.h"
 #include "game/ui/UIGuildItem.h"
 #include "game/ui/UIProgressBar.h"
 #include "game/ui/Utility.h"
@@ -38,6 +42,9 @@ void RegisterUi(engine::Runtime& runtime) {
       .Method("OnClick_Restart", &MenuGame::OnClick_Restart)
       .Method("OnDown_Draw", &MenuGame::OnDown_Draw)
       .Method("OnUp_Draw", &MenuGame::OnUp_Draw);
+  r.Add<StrokeFeedback>("StrokeFeedback");
+  r.Add<GhostFinger>("GhostFinger");
+  r.Add<PanelFade>("PanelFade");
   r.Add<LevelBanner>("LevelBanner");
   r.Add<UIGuildItem>("UIGuildItem");
   r.Add<UIProgressBar>("UIProgressBar");
@@ -57,6 +64,13 @@ void RegisterUi(engine::Runtime& runtime) {
       .Method("OnClick_ChangeVibrationState", &MenuSettings::OnClick_ChangeVibrationState)
       .Method("OnClick_SetSentivity", &MenuSettings::OnClick_SetSentivity)
       .Method("OnClick_Back", &MenuSettings::OnClick_Back);
+  r.Add<MenuPractice>("MenuPractice", kPanelContent)
+      .Method("OnDown_Draw", &MenuPractice::OnDown_Draw)
+      .Method("OnUp_Draw", &MenuPractice::OnUp_Draw)
+      .Method("OnClick_Forget", &MenuPractice::OnClick_Forget)
+      .Method("OnClick_Back", &MenuPractice::OnClick_Back)
+      .Method("OnClick_Practice", &MenuPractice::OnClick_Practice)
+      .Method("OnClick_PracticeAfterLevel", &MenuPractice::OnClick_PracticeAfterLevel);
   r.Add<Utility>("Utility", ExecutionOrder::DeviceAndHooks);
   r.Add<InGameAudioControl>("InGameAudioControl", ExecutionOrder::DeviceAndHooks);
   r.Add<ColorPaletteManager>("ColorPaletteManager", ExecutionOrder::DeviceAndHooks);

@@ -17,6 +17,7 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 #include "headless/HeadlessGame.h"
+#include "headless/TargetCoverage.h"
 
 namespace fs = std::filesystem;
 
@@ -57,22 +58,50 @@ class BotGame : public ::testing::Test {
   }
 };
 
+// Besides winning, every stroke the bot draws gets exactly one answer: a cast or a fizzle.
 TEST_F(BotGame, WinsEveryLevelFromAFreshStartIntoTheLoopedLevels) {
   app::HeadlessGame game(MakeOptions());
   std::string error;
   ASSERT_TRUE(game.Load(error)) << error;
+  engine::Log& log = game.GetRuntime().GetLog();
   std::vector<std::string> expected;
   for (int level = 1; level <= 35; ++level) {
+    log.Clear();
+    const std::size_t written = log.TotalWritten();
     const app::RunResult run = game.PlayRun(kRunFrames);
     ASSERT_TRUE(run.finished && run.won) << app::FormatRun(run);
     EXPECT_EQ(run.shownLevel, level);
     EXPECT_GE(run.strokes, run.casts);
     EXPECT_GE(run.casts, 1);
     EXPECT_EQ(game::CommonSaves::instance->GetCurrentLevel(), level);
+    ASSERT_EQ(log.TotalWritten() - written, log.Lines().size()) << "the log ring overflowed in one run";
+    EXPECT_EQ(static_cast<int>(log.Count("cast: ") + log.Count("fizzle: ")), run.strokes) << app::FormatRun(run);
+    EXPECT_LE(static_cast<int>(log.Count("cast: ")), run.casts) << app::FormatRun(run);
     expected.push_back(Event("started", level));
     expected.push_back(Event("completed", level));
   }
   EXPECT_EQ(PublisherEvents(), expected);
+}
+
+// The fight stays readable: in every frame of play of the first set of levels (the earth and
+// fire tutorials, the first boss) the enemy the player fights is at most a quarter hidden by
+// opaque UI or by the player's own hands and casts. `sigilcast --headless --autoplay --runs 35
+// --coverage` measures the whole campaign the same way.
+TEST_F(BotGame, TheFoughtEnemyIsNeverMoreThanAQuarterHidden) {
+  app::HeadlessGame game(MakeOptions());
+  std::string error;
+  ASSERT_TRUE(game.Load(error)) << error;
+  app::CoverageTally tally;
+  game.SetFrameWatcher([&] {
+    tally.Watch(*game.GetRuntime().GetScene(), game.Frames(),
+                game::GameStateManager::GAME_STATE == game::GameState::GAME);
+  });
+  for (int level = 1; level <= 5; ++level) ASSERT_TRUE(game.PlayRun(kRunFrames).won);
+  RecordProperty("framesInPlay", tally.framesInPlay);
+  RecordProperty("worstCoveredPercent", static_cast<int>(tally.worst * 100));
+  EXPECT_GT(tally.framesInPlay, 60 * 5 * 5);
+  EXPECT_EQ(tally.framesHidden, 0) << "of " << tally.framesInPlay << " frames; the worst hid " << tally.worst * 100
+                                   << "% (" << tally.worstCover << ")";
 }
 
 TEST_F(BotGame, ABotThatNeverDrawsLosesTheFirstLevelToAnEnemy) {
@@ -115,20 +144,25 @@ TEST_F(BotGame, RestartAndLevelSelectThroughTheirButtons) {
   EXPECT_EQ(game::CommonSaves::instance->GetCurrentLevel(), 1);
 }
 
-TEST_F(BotGame, TheSameSeedPlaysTheSameGame) {
-  auto play = [&](std::uint64_t seed) {
-    fs::remove_all(data);
-    app::HeadlessGame game(MakeOptions(seed));
-    std::string error;
-    EXPECT_TRUE(game.Load(error)) << error;
-    std::vector<std::string> lines;
-    for (int i = 0; i < 4; ++i) lines.push_back(app::FormatRun(game.PlayRun(kRunFrames)));
-    lines.push_back(std::to_string(game.Frames()));
-    return lines;
-  };
-  const auto first = play(7);
-  EXPECT_EQ(play(7), first);
-  EXPECT_NE(play(8), first);
+TEST_F(BotGame, TheSameSeedPlaysTheSameGameForThePerfectAndTheCasualBot) {
+  for (bool casual : {false, true}) {
+    SCOPED_TRACE(casual ? "casual" : "perfect");
+    auto play = [&](std::uint64_t seed) {
+      fs::remove_all(data);
+      app::Options o = MakeOptions(seed);
+      o.casual = casual;
+      app::HeadlessGame game(o);
+      std::string error;
+      EXPECT_TRUE(game.Load(error)) << error;
+      std::vector<std::string> lines;
+      for (int i = 0; i < (casual ? 2 : 4); ++i) lines.push_back(app::FormatRun(game.PlayRun(kRunFrames)));
+      lines.push_back(std::to_string(game.Frames()));
+      return lines;
+    };
+    const auto first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+  }
 }
 
 TEST_F(BotGame, StartsFromTheLevelGivenBeforeTheSceneLoads) {
@@ -148,6 +182,7 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
       {{"--level", "-1"}, "--level takes a whole number"},
       {{"--runs", "0"}, "--runs takes a whole number"},
       {{"--runs"}, "--runs needs"},
+      {{"--skill", "expert"}, "--skill takes perfect or casual"},
       {{"--autoplay", "--headless", "--screenshot", "a.png"}, "needs the window"},
   };
   for (const auto& [args, message] : bad) {
@@ -156,10 +191,11 @@ TEST(BotOptions, RefusesWhatDoesNotGoTogetherOrIsNotANumber) {
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
   std::string error;
-  auto o = app::ParseOptions({"--autoplay", "--level", "4", "--runs", "3"}, error);
+  auto o = app::ParseOptions({"--autoplay", "--level", "4", "--runs", "3", "--skill", "casual"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->level, 4);
   EXPECT_EQ(o->runs, 3u);
+  EXPECT_TRUE(o->casual);
   const app::Options bot = app::AsBotGame(*o);
   EXPECT_TRUE(bot.headless && bot.autoplay);
   EXPECT_EQ(bot.scene, app::GameSceneName(app::AssetsFolder(*o)));

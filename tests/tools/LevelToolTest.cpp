@@ -34,16 +34,19 @@ Outcome RunTool(const std::vector<std::string>& args) {
 
 class LevelTool : public ::testing::Test {
  protected:
+  // Laid out as the assets are: the table's folder beside the templates the tool measures.
   LevelTool() {
     fs::create_directories(dir);
-    const fs::path levels = fs::path(SIGIL_SOURCE_DIR) / "assets" / "levels";
-    fs::copy_file(levels / "levels.json", dir / "levels.json");
-    fs::copy_file(levels / "MainBase.json", dir / "MainBase.json");
+    const fs::path assets = fs::path(SIGIL_SOURCE_DIR) / "assets";
+    fs::copy_file(assets / "levels" / "levels.json", dir / "levels.json");
+    fs::copy_file(assets / "levels" / "MainBase.json", dir / "MainBase.json");
+    fs::copy(assets / "prefabs", root / "prefabs");
   }
-  ~LevelTool() override { fs::remove_all(dir); }
+  ~LevelTool() override { fs::remove_all(root); }
   std::string At(const char* name) const { return (dir / name).string(); }
 
-  const fs::path dir = fs::temp_directory_path() / ("sigil-levels-" + std::to_string(::getpid()));
+  const fs::path root = fs::temp_directory_path() / ("sigil-levels-" + std::to_string(::getpid()));
+  const fs::path dir = root / "levels";
 };
 
 TEST_F(LevelTool, PathsThatCannotWorkAreNamedAndNothingHalfWrittenStays) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BenderReach.h"
 #include "LevelTable.h"
 #include "SceneExpansion.h"
 
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
       std::cerr << tablePath.string() << ": base: the base scene " << basePath.string() << " cannot be read\n";
       return 1;
     }
+    // Templates sit beside the table's folder, as the game finds them: assets/prefabs.
+    const std::filesystem::path prefabs = tablePath.parent_path() / ".." / "prefabs";
+    levels::CheckBenderReach(table, baseText, basePath.string(), [&](const std::string& name) {
+      std::string text;
+      return ReadFile(prefabs / (name + ".json"), text) ? std::optional<std::string>(text) : std::nullopt;
+    });
     const std::string scene = levels::ExpandScene(table, baseText, basePath.string());
     if (check) {
       std::string committed;

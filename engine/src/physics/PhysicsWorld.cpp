@@ -336,7 +336,10 @@ class PhysicsWorld::Sync {
       com /= static_cast<float>(b.solids.size());
     }
     std::unique_ptr<btCompoundShape> compound;
-    if (!b.solids.empty()) {
+    // One collider square on its body's axes is the body's shape itself: no compound around
+    // it, so Bullet meets it with its own box and sphere tests instead of the compound walk.
+    const bool single = b.solids.size() == 1 && std::fabs(b.solids[0]->relative.rotation.w) > 1 - 1e-6f;
+    if (!b.solids.empty() && !single) {
       compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
       for (std::size_t i = 0; i < b.solids.size(); ++i) {
         const Pose& rel = b.solids[i]->relative;
@@ -347,7 +350,9 @@ class PhysicsWorld::Sync {
     btRigidBody& body = *b.body;
     if (b.inWorld && body.getBroadphaseHandle())
       mI.world.getPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &mI.dispatcher);
-    body.setCollisionShape(compound ? static_cast<btCollisionShape*>(compound.get()) : b.placeholder.get());
+    body.setCollisionShape(compound ? static_cast<btCollisionShape*>(compound.get())
+                           : single ? shapes.front().get()
+                                    : b.placeholder.get());
     b.compound = std::move(compound);
     b.childShapes = std::move(shapes);
     b.tag.hasShape = !b.solids.empty();

@@ -61,7 +61,13 @@ void CollectBelow(const Canvas& canvas, const Transform& t, std::vector<UiDrawIt
 
 void UiSystem::OnPhase(FramePhase phase, float) {
   if (phase == FramePhase::Input) {
-    Layout();
+    // Since the last draw's layout only starts and the end of frame have run: lay out again
+    // only for what can have changed that matters now, a touch to route or a new screen size.
+    const Input& in = mScene.GetRuntime().GetInput();
+    const Screen& screen = *mScene.GetRuntime().GetServices().screen;
+    if (mLayoutStale || in.GetMouseButtonDown(0) || in.GetMouseButtonUp(0) || screen.Width() != mLaidOutWidth ||
+        screen.Height() != mLaidOutHeight)
+      Layout();
     RoutePointer();
   } else if (phase == FramePhase::BeforeDraw) {
     Layout();
@@ -78,6 +84,8 @@ void UiSystem::Layout() {
   mLayoutStale = false;
   std::erase_if(mCanvases, [](const Ref<Canvas>& c) { return !c; });
   const Screen& screen = *mScene.GetRuntime().GetServices().screen;
+  mLaidOutWidth = screen.Width();
+  mLaidOutHeight = screen.Height();
   const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
   // By index: a canvas woken by a layout side effect joins the list without invalidating it.
   for (std::size_t i = 0; i < mCanvases.size(); ++i) {

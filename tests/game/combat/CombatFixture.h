@@ -79,7 +79,8 @@ class CombatTest : public ::testing::Test {
           if (type == "FactoryMisc") c["prfMelted"] = "Melted", c["prfBurn"] = "Burn";
           if (type == "FactoryElement")
             c["PrfEarth"] = "Earth", c["PrfFire"] = "Fire", c["PrfWater"] = "Water", c["PrfAir"] = "Air",
-            c["PrfElectiric"] = "Electiric";
+            c["PrfElectiric"] = "Electiric", c["PrfEnemyFire"] = "EnemyFire", c["PrfEnemyWater"] = "EnemyWater",
+            c["PrfEnemyAir"] = "EnemyAir";
         }
       if (object["name"] == "Levels")
         for (const auto& o : stageObjects) object["children"][0]["children"][0]["children"].push_back(o);

@@ -1,6 +1,7 @@
 // The ordinary enemy kinds on their shipped templates: the melee approach, the shield object,
 // the ice enemy's immunity, halving and melt, the single-element enemy's sign and weakness, and
-// the bender's range, cast cadence, cancelled cast and destroyed element.
+// the bender's range, cast cadence, cancelled cast, destroyed element and the reach of every
+// element it may cast.
 #include "CombatFixture.h"
 #include "game/combat/BenderAi.h"
 #include "game/combat/MeleeAi.h"
@@ -71,6 +72,7 @@ TEST_F(EnemyKindsTest, AMeleeEnemyWalksOrRunsAtThePlayerLosesTheLevelAndStandsWi
     auto& ai = Get<game::MeleeAi>("Melee");
     StartGame();
     ASSERT_GT(FramesUntil([&] { return PlayerFailed(); }, 300), 0) << "it reached the player's hit volume";
+    EXPECT_TRUE(rt.GetLog().Contains("fail: enemy reached"));
     EXPECT_GT(Distance(ai, Player()), 1.0f);
     Frames(180);
     EXPECT_LE(Distance(ai, Player()), 1.0f);
@@ -226,6 +228,32 @@ TEST_F(EnemyKindsTest, AHitOnTheBenderDestroysTheElementItCastLast) {
   bender.Reset();
   EXPECT_EQ(bender.mRigidbody->GetConstraints(), engine::RigidbodyConstraints::FreezeRotation);
   EXPECT_EQ(Exceptions(), 0u);
+}
+
+TEST_F(EnemyKindsTest, EveryBenderLeftAloneLosesTheLevelFromItsStandWithAWarningSecondFirst) {
+  for (const char* element : {"FIRE", "WATER", "AIR", "EARTH", "ELECTRIC"}) {
+    SCOPED_TRACE(element);
+    Load({Placed("EnemyBender", "Bender", {0, 0, 19}, {{"BenderAi", {{"ElementType", element}}}})});
+    auto& bender = Get<game::BenderAi>("Bender");
+    ASSERT_EQ(Distance(bender, Player()), 20.0f);
+    rt.GetLog().Clear();
+    StartGame();
+    int attack = -1, frame = 0;
+    bool wasAttacking = false;
+    while (!PlayerFailed() && frame < 60 * 20) {
+      Frame();
+      ++frame;
+      const bool attacking = State(bender) == "Attack";
+      if (attacking && !wasAttacking) attack = frame;
+      wasAttacking = attacking;
+    }
+    ASSERT_TRUE(PlayerFailed()) << "its cast never reached the player";
+    EXPECT_LE(Distance(bender, Player()), 10.0f) << "it cast from its stand";
+    EXPECT_GE(frame - attack, 60) << "the attack shows a second before anything can touch the player";
+    EXPECT_TRUE(rt.GetLog().Contains("fail: bender hit"));
+    EXPECT_FALSE(rt.GetLog().Contains("fail: enemy reached"));
+    EXPECT_EQ(Exceptions(), 0u);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -80,9 +81,19 @@ class GameObject final : public Object {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+  // Nothing derives from a final class: its exact type says it all, without a walk up the
+  // class tree per component (the layout asks every rect's object for its RectTransform).
+  if constexpr (std::is_final_v<T>) {
+    for (const auto& c : mComponents) {
+      Component& component = *c;
+      if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
+    }
+    return nullptr;
+  } else {
+    for (const auto& c : mComponents)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
 }
 
 template <class T>

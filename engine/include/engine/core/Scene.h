@@ -93,6 +93,8 @@ class Scene {
   // and then scene order; their starts are queued for the next start phase.
   void WakeCreated(const std::vector<GameObject*>& roots);
   bool IsLoading() const { return mLoading > 0; }
+  // The scene is being destroyed: hooks run for the last time and should start nothing.
+  bool IsTearingDown() const { return mTearingDown; }
   // Logs an exception thrown by a hook, naming the component and the hook.
   void ReportHookError(const Component& c, const char* hook, const std::string& what);
 

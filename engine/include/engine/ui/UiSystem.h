@@ -23,9 +23,10 @@ struct UiDrawItem {
 };
 
 /// Created by the first canvas that wakes (Scene::GetSystem<UiSystem>()). Each frame, in the
-/// input phase — after starts, before physics and updates — it lays out the canvases for the
-/// current screen size, then delivers this frame's press and release of the first touch; it
-/// lays out again before drawing so that changes made by updates are drawn where they belong.
+/// input phase — after starts, before physics and updates — it delivers this frame's press and
+/// release of the first touch, laying the canvases out first when there is one (or the screen
+/// size changed, or a rect came into view); it lays out before drawing so that changes made by
+/// updates are drawn where they belong. Between two frames' layouts only starts run.
 class UiSystem final : public SceneSystem {
  public:
   explicit UiSystem(Scene& scene) : mScene(scene) {}
@@ -61,6 +62,7 @@ class UiSystem final : public SceneSystem {
   Scene& mScene;
   std::vector<Ref<Canvas>> mCanvases;
   bool mLayoutStale = false;
+  int mLaidOutWidth = -1, mLaidOutHeight = -1;  // the screen the last layout was for
   std::vector<UiDrawItem> mScratch;
   std::vector<Canvas*> mSorted;  // reused by every sort, like the two paths below
   std::vector<std::size_t> mPathA, mPathB;
