@@ -1,6 +1,7 @@
 // TemplateReader: pugixml parse, then one walk over element starts in document order.
 // Coordinates are read without the C library's locale, so a file reads the same whatever the process locale.
 #include "engine/gesture/TemplateReader.h"
+#include "engine/services/FileText.h"
 
 #include <pugixml.hpp>
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include "engine/core/NumberText.h"
 
 namespace engine::gesture {
@@ -59,6 +59,12 @@ private:
     Point p{0.0f, 0.0f, mStrokeID};
     if (!ReadCoordinate(node, "X", p.X) || !ReadCoordinate(node, "Y", p.Y)) return false;
     Data.Points.push_back(p);
+    // Times are only for replaying a recording at its own pace: one missing or unreadable drops them all.
+    double t = 0.0;
+    if (mTimed && engine::ParseNumber(std::string_view(node.attribute("T").value()), t) && std::isfinite(t))
+      Data.Times.push_back(t);
+    else
+      mTimed = false, Data.Times.clear();
     return true;
   }
 
@@ -81,6 +87,7 @@ private:
   std::string_view mSource;
   std::string& mError;
   int mStrokeID = -1;
+  bool mTimed = true;
 };
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error) {
@@ -94,13 +101,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     error = file.string() + ": cannot open the template file";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = file.string() + ": cannot read the template file";
-    return std::nullopt;
-  }
-  return std::move(text).str();
+  auto text = ReadAllText(in);
+  if (!text) error = file.string() + ": cannot read the template file";
+  return text;
 }
 
 // A template with a shape, or a refusal naming the source.
