@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ enum class Space { Self, World };
 class Transform final : public Component {
  public:
   Vector3 GetLocalPosition() const { return mLocalPosition; }
-  void SetLocalPosition(const Vector3& p) { mLocalPosition = p; }
+  void SetLocalPosition(const Vector3& p) {
+    mLocalPosition = p;
+    Moved();
+  }
   Quaternion GetLocalRotation() const { return mLocalRotation; }
   void SetLocalRotation(const Quaternion& q) { mLocalRotation = glm::normalize(q); }
   Vector3 GetLocalScale() const { return mLocalScale; }
@@ -62,18 +66,27 @@ class Transform final : public Component {
   // A descendant by name; "a/b" walks a path of names. Null when absent.
   Transform* Find(std::string_view path) const;
 
+  /// One watcher at a time, told of every change of the local position or the parent (not of
+  /// rotation or scale). The watcher clears itself before it goes; null clears.
+  void SetWatcher(TransformWatcher* watcher) { mWatcher = watcher; }
+  TransformWatcher* GetWatcher() const { return mWatcher; }
+
  private:
   friend class GameObject;
   friend class Scene;
 
   void AttachChild(Transform* child);
   void DetachChild(Transform* child);
+  void Moved() {
+    if (mWatcher) mWatcher->OnTransformMoved(*this);
+  }
 
   Vector3 mLocalPosition{0};
   Quaternion mLocalRotation{1, 0, 0, 0};
   Vector3 mLocalScale{1};
   Transform* mParent = nullptr;
   std::vector<Transform*> mChildren;
+  TransformWatcher* mWatcher = nullptr;
 };
 
 }  // namespace engine
