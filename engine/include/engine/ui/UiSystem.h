@@ -2,6 +2,7 @@
 // rects under it (see PointerHandler.h) and lists what the front end draws, back to front.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
