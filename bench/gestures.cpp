@@ -1,13 +1,19 @@
-// What one cast's classification costs: a finished stroke against the shipped template set,
-// through the template store as the player's cast calls it. Goal: well under 100 µs a stroke.
+// What one cast's classification costs: a finished stroke against the shipped template set, and
+// against it plus 15 of the player's own strokes (3 per element), through the template store as
+// the player's cast calls it. Goal: under 60 µs median, under 100 µs for the slowest stroke.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Runtime.h"
+#include "engine/gesture/PlayerTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "game/drawing/GestureManager.h"
@@ -36,39 +42,80 @@ std::vector<engine::Vector2> Stroke(int shape) {
       for (int i = 0; i <= 64; ++i) c.push_back({150 * std::cos(2 * kPi * i / 64), 150 * std::sin(2 * kPi * i / 64)});
       return Trail(c);
     }
-    default:  // a stray check mark that should cast nothing
+    case 2:  // a stray check mark that should cast nothing
       return Trail({{0, 120}, {80, 0}, {300, 320}});
+    case 3:  // a triangle, apex up
+      return Trail({{0, 0}, {170, 300}, {340, 0}, {0, 0}});
+    case 4:  // a Z
+      return Trail({{0, 300}, {300, 300}, {0, 0}, {300, 0}});
+    case 5: {  // a spiral of two turns, outwards
+      std::vector<engine::Vector2> c;
+      for (int i = 0; i <= 96; ++i) {
+        const float a = 4 * kPi * i / 96;
+        c.push_back({(150.0f * i / 96) * std::cos(a), (150.0f * i / 96) * std::sin(a)});
+      }
+      return Trail(c);
+    }
+    default:  // a stray arrow, which prunes badly too
+      return Trail({{0, 0}, {300, 300}, {180, 300}, {300, 300}, {300, 180}});
   }
 }
 
-// The game's template store, loaded from the shipped assets as at start-up.
+// A player's strokes: the bench's own shapes for each element, a little squashed and turned, as
+// the practice screen would keep them.
+std::vector<engine::gesture::Point> Kept(int shape, int variant) {
+  const std::vector<engine::Vector2> trail = Stroke(shape);
+  const float squash = 0.8f + 0.15f * static_cast<float>(variant), turn = 0.1f * static_cast<float>(variant - 1);
+  std::vector<engine::gesture::Point> out;
+  for (const engine::Vector2& p : trail)
+    out.push_back({p.x * std::cos(turn) - p.y * std::sin(turn) * squash, p.x * std::sin(turn) + p.y * std::cos(turn) * squash, 0});
+  return out;
+}
+
+// The game's template store, loaded from the shipped assets as at start-up; with `player`, its
+// data folder holds 15 kept strokes.
 struct Store {
-  Store() {
+  explicit Store(bool player) {
     const auto assets = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-    engine::Services services = engine::Services::Fakes();
+    data = std::filesystem::temp_directory_path() / ("sigil-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    if (player) {
+      engine::gesture::PlayerTemplates kept(data / game::GestureManager::PlayerFolder);
+      const std::pair<int, const char*> elements[] = {{0, "earth"}, {1, "air"}, {3, "fire"}, {4, "water"}, {5, "electiric"}};
+      std::string error;
+      for (const auto& [shape, name] : elements)
+        for (int v = 0; v < 3; ++v) kept.Add(name, Kept(shape, v), error);
+    }
+    engine::Services services = engine::Services::Fakes(data);
     services.resources = std::make_unique<engine::FolderResources>(assets / "Resources");
     rt = std::make_unique<engine::Runtime>(std::move(services), engine::RuntimeOptions{assets, 1});
     rt->Registry().Add<game::GestureManager>("GestureManager");
     game::GestureManager::trainingSet.clear();
-    rt->LoadSceneFromText(R"({ "objects": [ { "name": "Store", "components": [
-        { "type": "GestureManager", "Read": true } ] } ] })",
+    rt->LoadSceneFromText(std::string(R"({ "objects": [ { "name": "Store", "components": [
+        { "type": "GestureManager", "Read": true, "Player": )") + (player ? "true" : "false") + " } ] } ] }",
                           "Bench");
     rt->Step(1.0f / 60.0f);
   }
+  ~Store() { std::filesystem::remove_all(data); }
+  std::filesystem::path data;
   std::unique_ptr<engine::Runtime> rt;
 };
 
-void BM_CheckStroke(benchmark::State& state) {
-  static Store store;
+void Check(benchmark::State& state, bool player) {
+  Store store(player);
   const std::vector<engine::Vector2> stroke = Stroke(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     game::GestureResult r = game::GestureManager::instance->Check(stroke);
     benchmark::DoNotOptimize(r);
   }
   state.counters["templates"] = static_cast<double>(game::GestureManager::trainingSet.size());
+  state.counters["player"] = static_cast<double>(game::GestureManager::instance->PlayerStrokeCount());
   state.counters["points"] = static_cast<double>(stroke.size());
 }
-BENCHMARK(BM_CheckStroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+void BM_CheckStroke(benchmark::State& state) { Check(state, false); }
+void BM_CheckStrokeWithPlayer(benchmark::State& state) { Check(state, true); }
+BENCHMARK(BM_CheckStroke)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckStrokeWithPlayer)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -29,7 +30,10 @@ constexpr double kMaxPathPixels = 1e6;
 
 struct Settings {
   bool flipY = false;
+  bool timed = false;  // feed points by their recorded times, not one a frame
   float scale = 1.0f;
+  std::filesystem::path resources;   // holds Data/Old/; empty: the game's own
+  std::filesystem::path playerData;  // a data folder whose strokes/ the store uses too; empty: none
   std::vector<std::string> files;
 };
 
@@ -38,6 +42,17 @@ std::optional<Settings> Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--flip-y") {
       s.flipY = true;
+    } else if (args[i] == "--timing") {
+      s.timed = true;
+    } else if (args[i] == "--resources" || args[i] == "--player-data") {
+      std::error_code ec;
+      if (i + 1 >= args.size() || !std::filesystem::is_directory(args[i + 1], ec)) {
+        std::cerr << "sigilcast --classify: " << args[i] << " needs a folder"
+                  << (i + 1 < args.size() ? ", not \"" + args[i + 1] + "\"" : std::string()) << '\n';
+        return std::nullopt;
+      }
+      (args[i] == "--resources" ? s.resources : s.playerData) = args[i + 1];
+      ++i;
     } else if (args[i] == "--scale") {
       float k = 0;
       std::size_t used = 0;
@@ -54,7 +69,7 @@ std::optional<Settings> Parse(const std::vector<std::string>& args) {
       s.scale = k;
       ++i;
     } else if (args[i].rfind("--", 0) == 0) {
-      std::cerr << "sigilcast --classify: unknown option \"" << args[i] << "\" (--flip-y, --scale K)\n";
+      std::cerr << "sigilcast --classify: unknown option \"" << args[i] << "\" (--flip-y, --scale K, --timing, --resources DIR, --player-data DIR)\n";
       return std::nullopt;
     } else {
       s.files.push_back(args[i]);
@@ -107,8 +122,9 @@ double PathLength(const std::vector<engine::Vector2>& screen) {
 }  // namespace
 
 int RunClassify(const std::vector<std::string>& args) {
-  if (!Parse(args)) return 2;
-  StrokeReplay replay;
+  const std::optional<Settings> settings = Parse(args);
+  if (!settings) return 2;
+  StrokeReplay replay(settings->resources, settings->playerData);
   if (!replay.Error().empty()) {
     std::cerr << "sigilcast --classify: " << replay.Error() << '\n';
     return 1;
@@ -139,13 +155,14 @@ int ClassifyFiles(StrokeReplay& replay, const std::vector<std::string>& args) {
     }
     const std::vector<engine::Vector2> screen = ToScreen(data->Points, *settings, centre);
     if (const double length = PathLength(screen); !(length <= kMaxPathPixels)) {
-      std::cerr << file << ": a path of " << Pixels(length)
-                << " on screen; a stroke runs at most " << Pixels(kMaxPathPixels) << '\n';
+      std::cerr << file << ": a path of " << Pixels(length) << " on screen; a stroke runs at most "
+                << Pixels(kMaxPathPixels) << '\n';
       unreadable = true;
       continue;
     }
-    // One raw point per frame, as a 60 Hz touch screen delivers them; then the lift.
-    const game::GestureResult result = replay.Replay(screen);
+    // One raw point per frame, as a 60 Hz touch screen delivers them, or at their recorded times.
+    const bool timed = settings->timed && data->Times.size() == data->Points.size();
+    const game::GestureResult result = replay.Replay(screen, timed ? &data->Times : nullptr);
     const game::eElementType element = game::ElementFor(result);
     ++counts[static_cast<int>(element)];
     std::printf("%s\t%s\t%.4f\t%s\n", file.c_str(), result.ClassName.c_str(), result.Score,

@@ -24,11 +24,13 @@ class StrokeCollector : public game::IMenuGameObserver {
 // The managers the draw surface and the template store lean on, a StrokeCollector, and a draw
 // area on a 1080 × 1920 screen whose RectTransform is `drawAreaRect` (the JSON members). The
 // draw area passes its presses to MenuGame, as the game's canvas does.
-inline std::string DrawSurfaceScene(const std::string& drawAreaRect) {
+// With `playerStrokes` the template store uses the player's strokes of the data folder too.
+inline std::string DrawSurfaceScene(const std::string& drawAreaRect, bool playerStrokes = false) {
   return R"({ "objects": [
   { "name": "Game", "components": [
     { "type": "CommonSaves" }, { "type": "RewardManager" }, { "type": "Utility" },
-    { "type": "GestureManager", "Read": true } ] },
+    { "type": "GestureManager", "Read": true, "Player": )" +
+         std::string(playerStrokes ? "true" : "false") + R"( } ] },
   { "name": "Collector", "components": [ { "type": "StrokeCollector" } ] },
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "PanelGame", "id": "menu",

@@ -27,6 +27,7 @@ void GestureManager::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v("exTrainingSet", exTrainingSet);
   v("Read", Read);
+  v("Player", Player);
 }
 
 void GestureManager::Awake() { instance = this; }
@@ -37,6 +38,7 @@ void GestureManager::OnDestroy() {
 
 void GestureManager::Start() {
   if (Read) ReadDataToObject();
+  LoadPlayerStrokes();
   // Stroke ids are all 0 here, so a template read with several strokes becomes one path.
   std::vector<engine::gesture::Template> mine;
   for (const ExGesture& g : exTrainingSet) {
@@ -50,13 +52,54 @@ void GestureManager::Start() {
                            trainingSet.end())
     return;
   trainingSet.insert(trainingSet.end(), std::make_move_iterator(mine.begin()), std::make_move_iterator(mine.end()));
+  JoinSets();
 }
+
+void GestureManager::LoadPlayerStrokes() {
+  engine::Services& services = GetRuntime().GetServices();
+  if (!Player || !services.dataFolder) return;
+  mPlayer = std::make_unique<engine::gesture::PlayerTemplates>(services.dataFolder->Path() / PlayerFolder);
+  std::vector<std::string> problems;
+  mPlayer->Load(problems);
+  for (const std::string& p : problems) services.log->Write("player stroke: " + p);
+}
+
+void GestureManager::JoinSets() {
+  mJoined.clear();
+  if (!mPlayer || mPlayer->Templates().empty()) return;
+  mJoined.reserve(trainingSet.size() + mPlayer->Templates().size());
+  mJoined = trainingSet;
+  mJoined.insert(mJoined.end(), mPlayer->Templates().begin(), mPlayer->Templates().end());
+}
+
+bool GestureManager::KeepPlayerStroke(const std::string& className, const std::vector<engine::Vector2>& drawed) {
+  std::string error;
+  const bool ok = mPlayer && mPlayer->Add(className, ToPoints(drawed), error);
+  if (!ok) GetRuntime().GetLog().Write("player stroke not kept: " + (mPlayer ? error : "this scene keeps none"));
+  JoinSets();
+  return ok;
+}
+
+bool GestureManager::ForgetPlayerStrokes() {
+  std::string error;
+  const bool ok = !mPlayer || mPlayer->Forget(error);
+  if (!ok) GetRuntime().GetLog().Write("player strokes: " + error);
+  JoinSets();
+  return ok;
+}
+
+std::size_t GestureManager::PlayerStrokeCount(const std::string& className) const {
+  return mPlayer ? mPlayer->CountFor(className) : 0;
+}
+
+std::size_t GestureManager::PlayerStrokeCount() const { return mPlayer ? mPlayer->Templates().size() : 0; }
 
 GestureResult GestureManager::Check(const std::vector<engine::Vector2>& drawed) {
   const std::vector<engine::gesture::Point> points = ToPoints(drawed);
-  GetRuntime().GetLog().Write(std::to_string(trainingSet.size()));
+  const std::vector<engine::gesture::Template>& set = mJoined.empty() ? trainingSet : mJoined;
+  GetRuntime().GetLog().Write(std::to_string(set.size()));
   const engine::gesture::Template candidate(points, "");
-  engine::gesture::Result r = engine::gesture::Classify(candidate, trainingSet);
+  engine::gesture::Result r = engine::gesture::Classify(candidate, set);
   return {std::move(r.ClassName), r.Score};
 }
 

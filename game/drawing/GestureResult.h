@@ -18,5 +18,7 @@ struct GestureResult {
 // "electiric" (spelled so in every template), "water"; anything else, or a weaker match, is NONE.
 eElementType ElementFor(const GestureResult& result);
 eElementType ElementForName(std::string_view className);
+// The template name that casts `element` ("" for NONE): what the player's own strokes are kept as.
+std::string_view TemplateNameFor(eElementType element);
 
 }  // namespace game

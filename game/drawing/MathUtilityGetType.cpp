@@ -15,6 +15,18 @@ eElementType ElementForName(std::string_view className) {
   return eElementType::NONE;
 }
 
+std::string_view TemplateNameFor(eElementType element) {
+  switch (element) {
+    case eElementType::EARTH: return "earth";
+    case eElementType::AIR: return "air";
+    case eElementType::FIRE: return "fire";
+    case eElementType::ELECTRIC: return "electiric";
+    case eElementType::WATER: return "water";
+    case eElementType::NONE: break;
+  }
+  return "";
+}
+
 eElementType ElementFor(const GestureResult& result) {
   // A score of 0.9 means a cloud distance of 0.2, and that is not close enough yet.
   if (!(result.Score > 0.9f)) return eElementType::NONE;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/drawing/DotTrail.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameStateManager.h"
 #include "game/player/StrokeAnswer.h"
@@ -13,10 +14,6 @@
 namespace game {
 
 namespace {
-// Screen pixels, whatever the screen's size or density: a sample must clear the last one by
-// more than this, and the trail puts a dot every kDotSpacing along each segment.
-constexpr float kMinSampleDistance = 20.0f;
-constexpr float kDotSpacing = 10.0f;
 // A trail drawn while a stroke cannot cast shows it before the finger lifts.
 constexpr float kDimmedAlpha = 0.3f;
 }  // namespace
@@ -38,7 +35,7 @@ void MenuGame::Update() {
   const engine::Input& input = GetRuntime().GetInput();
   if (input.TouchCount() == 0) return;
   const engine::Vector2 p = input.GetTouch(0).position;
-  if (!(engine::Math::Distance(LastCreatedPos, p) > kMinSampleDistance)) return;
+  if (!DotTrail::IsNewSample(LastCreatedPos, p)) return;
   if (mObserver) {
     mObserver->OnDrawing(engine::Math::Normalized(p - LastCreatedPos));
     DrawPoints.push_back(p);
@@ -50,14 +47,11 @@ void MenuGame::Update() {
 }
 
 void MenuGame::Draw(engine::Vector2 source, engine::Vector2 dest) {
-  const float d = engine::Math::Distance(source, dest);
-  const int n = static_cast<int>(d / kDotSpacing);
-  if (n <= 0) return;
-  const engine::Vector2 u = (dest - source) / d;
+  const std::vector<engine::Vector2> dots = DotTrail::DotsBetween(source, dest);
+  if (dots.empty()) return;
   engine::Transform* parent = &*DrawArea;
   const bool dimmed = !IsReadyToCast();
-  for (int i = 0; i < n; ++i) {
-    const engine::Vector2 at = source + u * (kDotSpacing * static_cast<float>(i));
+  for (const engine::Vector2& at : dots) {
     // Screen pixels are world coordinates on the screen canvas; the rect keeps the dot there.
     engine::GameObject& dot =
         GetScene().Instantiate(PrfUIDrawElement, engine::Vector3(at, 0.0f), engine::Math::Identity, parent);

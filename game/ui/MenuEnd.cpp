@@ -22,6 +22,7 @@ void MenuEnd::Fields(engine::FieldVisitor& v) {
   v("txtLevel", txtLevel);
   v("BtnContuniue", BtnContuniue);
   v("BtnHome", BtnHome);
+  v("BtnPractice", BtnPractice);
   v("ObjSuccess", ObjSuccess);
   v("ObjFail", ObjFail);
   v("ObjProgressParent", ObjProgressParent);
@@ -77,6 +78,8 @@ void MenuEnd::Activate(bool isWin) {
   SetShown(ObjNewElement, false);
   SetShown(ObjSuccess, isWin);
   SetShown(ObjFail, !isWin);
+  // A tutorial level just taught a shape: the player may practise it into their own templates.
+  SetShown(BtnPractice, isWin && MainLevelManager::instance->ActiveTutorial != eElementType::NONE);
   SetShown(ObjProgressParent, hasProgress);
   if (!hasProgress) return;
 
@@ -134,6 +137,7 @@ eElementType MenuEnd::NewElement() {
 void MenuEnd::ShowNewElement(eElementType element) {
   if (!ObjNewElement || element == eElementType::NONE) return;
   SetShown(ObjNewElement, true);
+  SetShown(BtnPractice, false);  // the new element's picture takes its place
   if (txtNewElement) txtNewElement->SetText("NEW ELEMENT: " + RewardManager::instance->GetCurrentProgressTitle());
   if (txtHowToCast) txtHowToCast->SetText("DRAW A " + std::string(ShapeName(element)) + " TO CAST IT");
 

@@ -23,6 +23,7 @@ class MenuEnd : public engine::Component {
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::GameObject> BtnContuniue;
   engine::Ref<engine::GameObject> BtnHome;
+  engine::Ref<engine::GameObject> BtnPractice;  // offered after a won tutorial level; may be left out
   engine::Ref<engine::GameObject> ObjSuccess;
   engine::Ref<engine::GameObject> ObjFail;
   engine::Ref<engine::GameObject> ObjProgressParent;

@@ -15,6 +15,7 @@
 #include "game/ui/MenuGame.h"
 #include "game/ui/MenuGlobals.h"
 #include "game/ui/MenuLevels.h"
+#include "game/ui/MenuPractice.h"
 #include "game/ui/MenuSettings.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/RewardManager.h"
@@ -63,6 +64,13 @@ void RegisterUi(engine::Runtime& runtime) {
       .Method("OnClick_ChangeVibrationState", &MenuSettings::OnClick_ChangeVibrationState)
       .Method("OnClick_SetSentivity", &MenuSettings::OnClick_SetSentivity)
       .Method("OnClick_Back", &MenuSettings::OnClick_Back);
+  r.Add<MenuPractice>("MenuPractice", kPanelContent)
+      .Method("OnDown_Draw", &MenuPractice::OnDown_Draw)
+      .Method("OnUp_Draw", &MenuPractice::OnUp_Draw)
+      .Method("OnClick_Forget", &MenuPractice::OnClick_Forget)
+      .Method("OnClick_Back", &MenuPractice::OnClick_Back)
+      .Method("OnClick_Practice", &MenuPractice::OnClick_Practice)
+      .Method("OnClick_PracticeAfterLevel", &MenuPractice::OnClick_PracticeAfterLevel);
   r.Add<Utility>("Utility", ExecutionOrder::DeviceAndHooks);
   r.Add<InGameAudioControl>("InGameAudioControl", ExecutionOrder::DeviceAndHooks);
   r.Add<ColorPaletteManager>("ColorPaletteManager", ExecutionOrder::DeviceAndHooks);

@@ -26,6 +26,7 @@
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/MenuGame.h"
+#include "game/ui/MenuPractice.h"
 #include "game/ui/TypeScale.h"
 
 namespace {
@@ -131,6 +132,11 @@ TEST_F(PhoneSizesTest, EveryScreenReadsAndTapsOnTheSmallestPhone) {
   Walk("main menu");
   Show(2);
   Walk("settings");
+  // Practice, with its longest messages (no stroke drawn: nothing is kept in the data folder).
+  game::MenuPractice::instance->Open(2);
+  game::MenuPractice::instance->txtPrompt->SetText("DRAW A TRIANGLE FOR ELECTRIC  3/3");
+  game::MenuPractice::instance->txtResult->SetText("THAT CAST ELECTRIC: TRY A TRIANGLE AGAIN");
+  Walk("practice");
   Show(3);
   Walk("level select");
   Show(0);

@@ -1,6 +1,6 @@
 // Stroke files for `sigilcast --classify` (the template XML format), replayed as touches on the
 // game's draw surface and named by its template store. The first byte picks the replay options
-// (flipped y, a scale), the rest is the file. Every file is either refused by name or cast.
+// (flipped y, a scale, recorded timing), the rest is the file. Every file is either refused by name or cast.
 #include <iostream>
 #include <sstream>
 
@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> args;
   if (data[0] & 1) args.push_back("--flip-y");
   if (data[0] & 2) args.insert(args.end(), {"--scale", data[0] & 4 ? "1e30" : "0.25"});
+  if (data[0] & 8) args.push_back("--timing");
   args.push_back(file.string());
 
   std::ostringstream complaints;

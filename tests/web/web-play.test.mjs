@@ -213,6 +213,32 @@ try {
   await updateContext.close();
   server.SetRoot(site);
 
+  // Settings, then PRACTICE: a square drawn there is kept as the player's own earth stroke, in
+  // the browser's storage.
+  await sleep(300);
+  await finger.Tap(0.185, 0.054);  // SETTINGS
+  await sleep(300);
+  await finger.Tap(0.5, 0.656);  // PRACTICE
+  const keptStrokes = () => page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => resolve([]);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.filter((k) => /^\/data\/strokes\/earth-\d+\.xml$/.test(k)));
+      keys.onerror = () => resolve([]);
+    };
+  }));
+  let practised = [];
+  for (let attempt = 0; attempt < 6 && practised.length === 0; ++attempt) {
+    await sleep(500);
+    await finger.Square(0.5, 0.5, 0.2);
+    await sleep(800);
+    practised = await keptStrokes();
+  }
+  if (process.env.SIGIL_WEB_SHOT) await page.screenshot({ path: process.env.SIGIL_WEB_SHOT });
+  if (practised.length === 0) Fail(`no practised stroke reached the browser's storage; the page said:\n${log.lines.join('\n')}`);
+  console.log(`web test: practice kept ${practised[0]}`);
+
   // A link that names a level plays it for that visit only: the saved game keeps its level
   // (it used to be rewritten, so ?level=0 took a player back to the start).
   const visiting = log.Next((l) => l.startsWith('level for this visit: '), 30000);

@@ -59,6 +59,12 @@ private:
     Point p{0.0f, 0.0f, mStrokeID};
     if (!ReadCoordinate(node, "X", p.X) || !ReadCoordinate(node, "Y", p.Y)) return false;
     Data.Points.push_back(p);
+    // Times are only for replaying a recording at its own pace: one missing or unreadable drops them all.
+    double t = 0.0;
+    if (mTimed && engine::ParseNumber(std::string_view(node.attribute("T").value()), t) && std::isfinite(t))
+      Data.Times.push_back(t);
+    else
+      mTimed = false, Data.Times.clear();
     return true;
   }
 
@@ -81,6 +87,7 @@ private:
   std::string_view mSource;
   std::string& mError;
   int mStrokeID = -1;
+  bool mTimed = true;
 };
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error) {

@@ -87,6 +87,60 @@ TEST_F(ClassifyCommandTest, ReplaysEachFileAsOneTouchAndCountsTheElements) {
   EXPECT_EQ(Run({"--scale", "3x", square}), 2);
 }
 
+// Recorded events `msPerPoint` apart, y down, as the tablet files have them.
+std::string Timed(const std::vector<Point>& points, float msPerPoint) {
+  std::string xml = "<Gesture Name=\"timed\">\n";
+  for (std::size_t i = 0; i < points.size(); ++i)
+    xml += "<Point X=\"" + std::to_string(points[i].X) + "\" Y=\"" + std::to_string(points[i].Y) + "\" T=\"" +
+           std::to_string(1000 + msPerPoint * static_cast<float>(i)) + "\"/>\n";
+  return xml + "</Gesture>\n";
+}
+
+TEST_F(ClassifyCommandTest, TimedReplayGivesEachFrameOnlyWhereTheFingerIsThen) {
+  // 201 events: at 20 ms apart the square takes 4 s and every frame samples it; flicked in
+  // 40 ms, three frames see three places and the trail is no square.
+  std::ofstream(data / "slow.xml") << Timed(RawSquare(100), 20);
+  std::ofstream(data / "flick.xml") << Timed(RawSquare(100), 0.2f);
+  const std::string slow = (data / "slow.xml").string(), flick = (data / "flick.xml").string();
+  ASSERT_EQ(Run({"--scale", "3", "--timing", slow, flick}), 0);
+  EXPECT_EQ(LineFor(slow).at(3), "EARTH") << out;
+  EXPECT_NE(LineFor(flick).at(3), "EARTH") << out;
+  // One point a frame, the flick is a square again.
+  ASSERT_EQ(Run({"--scale", "3", flick}), 0);
+  EXPECT_EQ(LineFor(flick).at(3), "EARTH") << out;
+
+  // A clock that jumps ahead by ages and then runs back: the pause is replayed as a second,
+  // the times that go back as none, and the square is still drawn (and the run ends).
+  std::string jumpy = Timed(RawSquare(100), 20);
+  const std::string at = "T=\"" + std::to_string(1000 + 20.0f * 100) + "\"";
+  ASSERT_NE(jumpy.find(at), std::string::npos);
+  jumpy.replace(jumpy.find(at), at.size(), "T=\"1e300\"");
+  std::ofstream(data / "jumpy.xml") << jumpy;
+  const std::string jump = (data / "jumpy.xml").string();
+  ASSERT_EQ(Run({"--scale", "3", "--timing", jump}), 0);
+  EXPECT_EQ(LineFor(jump).at(3), "EARTH") << out;
+}
+
+TEST_F(ClassifyCommandTest, APlayersKeptStrokesCastWithTheShippedSet) {
+  // A check mark casts nothing with the shipped set; kept as the player's fire, it casts fire.
+  std::vector<Point> check;
+  for (int i = 0; i <= 40; ++i) check.push_back({static_cast<float>(i), static_cast<float>(i), 0});
+  for (int i = 1; i <= 100; ++i) check.push_back({40.0f + i, 40.0f - 1.3f * i, 0});
+  const std::string stroke = Write("check.xml", check);
+  ASSERT_EQ(Run({"--scale", "3", stroke}), 0);
+  ASSERT_EQ(LineFor(stroke).at(3), "NONE") << out;
+
+  const std::filesystem::path player = root / "player";
+  std::vector<Point> kept;
+  for (const Point& p : check) kept.push_back({p.X * 3, -p.Y * 3, 0});  // as the screen has it: y up
+  std::string error;
+  ASSERT_TRUE(engine::gesture::WriteTemplateFile(player / "strokes" / "fire-1.xml", kept, "fire", error)) << error;
+  game::GestureManager::trainingSet.clear();
+  ASSERT_EQ(Run({"--scale", "3", "--flip-y", "--player-data", player.string(), stroke}), 0);
+  EXPECT_EQ(LineFor(stroke).at(1), "fire") << out;
+  EXPECT_EQ(LineFor(stroke).at(3), "FIRE") << out;
+}
+
 TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
   const std::string square = Write("square.xml", RawSquare(100));
   const std::string one = Write("one.xml", {{10, 10, 0}});
@@ -111,7 +165,11 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
   const Row rows[] = {
       {{}, 2, "sigilcast --classify: no stroke files given"},
       {{"--flip-y"}, 2, "sigilcast --classify: no stroke files given"},
-      {{"--bogus", square}, 2, "sigilcast --classify: unknown option \"--bogus\" (--flip-y, --scale K)"},
+      {{"--bogus", square}, 2,
+       "sigilcast --classify: unknown option \"--bogus\" (--flip-y, --scale K, --timing, --resources DIR, "
+       "--player-data DIR)"},
+      {{"--resources", at("missing"), square}, 2, "--resources needs a folder, not \"" + at("missing") + "\""},
+      {{square, "--player-data"}, 2, "sigilcast --classify: --player-data needs a folder"},
       {{square, "--scale"}, 2, "sigilcast --classify: --scale needs a positive number"},
       {{"--scale", "0", square}, 2, "--scale needs a positive number, not \"0\""},
       {{"--scale", "nan", square}, 2, "--scale needs a positive number, not \"nan\""},

@@ -1,11 +1,13 @@
-// The shipped template set against strokes people draw: the recorded human strokes of the study
-// (rectangles, circles and triangles, and 13 shapes that must not cast) and the hand-like Zs and
-// spirals of tests/data/gestures/, replayed through the draw surface exactly as `--classify` does.
+// The template set against strokes people draw, as a new player meets it: each recorded writer
+// of the study (rectangles, circles and triangles, and 13 shapes that must not cast) against the
+// set chosen without them (tests/data/gestures/folds/), and the hand-like Zs and spirals of
+// tests/data/gestures/, replayed through the draw surface exactly as `--classify` does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -49,9 +51,11 @@ const std::map<std::string, std::string> kElementOf = {
     {"rectangle", "EARTH"}, {"circle", "AIR"}, {"triangle", "FIRE"}, {"z", "WATER"}, {"spiral", "ELECTRIC"}};
 
 // Replays `files` as one --classify run (y flipped, three times the size) and tallies each shape.
-std::map<std::string, Tally> Replay(const std::vector<std::string>& files) {
+// `resources` holds the set's Data/Old/ (empty: the shipped set).
+std::map<std::string, Tally> Replay(const std::vector<std::string>& files, const std::string& resources = "") {
   game::GestureManager::trainingSet.clear();
   std::vector<std::string> args = {"--flip-y", "--scale", "3"};
+  if (!resources.empty()) args.insert(args.end(), {"--resources", resources});
   args.insert(args.end(), files.begin(), files.end());
   ::testing::internal::CaptureStdout();
   const int code = app::RunClassifyForTemplateSet(args);
@@ -96,12 +100,47 @@ void ExpectCast(const std::map<std::string, Tally>& tallies, const std::string& 
   EXPECT_LE(t.wrong * 100, t.strokes * 1) << Describe(shape, t);
 }
 
-TEST(TemplateSetTest, HumanStrokesCastTheirElementAndStrayShapesRarelyCastAnything) {
-  const std::vector<std::string> files = XmlFiles(fs::path(SIGIL_SHARED_DIR) / "gestures" / "unistroke-dev");
-  ASSERT_EQ(files.size(), 2400u) << "five writers, three speeds, 16 shapes, 10 of each";
-  const std::map<std::string, Tally> tallies = Replay(files);
+// Each writer's fold: "s01 shipped" or "s05 <set>", the set under folds/<set>/.
+std::map<std::string, std::string> Folds(const fs::path& folder) {
+  std::map<std::string, std::string> folds;
+  std::ifstream in(folder / "folds.txt");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream parts(line);
+    std::string writer, set;
+    parts >> writer >> set;
+    folds[writer] = set == "shipped" ? "" : (folder / set).string();
+  }
+  return folds;
+}
 
-  for (const char* shape : {"rectangle", "circle", "triangle"}) ExpectCast(tallies, shape, 150);
+TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRarelyCast) {
+  const fs::path human = fs::path(SIGIL_SHARED_DIR) / "gestures" / "unistroke-dev";
+  const std::map<std::string, std::string> folds = Folds(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "folds");
+  ASSERT_EQ(folds.size(), 5u) << "one fold per writer";
+  std::map<std::string, Tally> tallies;
+  std::size_t replayed = 0;
+  for (const auto& [writer, resources] : folds) {
+    const std::vector<std::string> files = XmlFiles(human / writer);
+    replayed += files.size();
+    for (const auto& [shape, t] : Replay(files, resources)) {
+      Tally& all = tallies[shape];
+      all.strokes += t.strokes, all.right += t.right, all.wrong += t.wrong, all.nothing += t.nothing;
+    }
+  }
+  ASSERT_EQ(replayed, 2400u) << "five writers, three speeds, 16 shapes, 10 of each";
+
+  Tally elements;
+  for (const char* shape : {"rectangle", "circle", "triangle"}) {
+    ExpectCast(tallies, shape, 150);
+    const Tally& t = tallies[shape];
+    elements.strokes += t.strokes, elements.right += t.right, elements.wrong += t.wrong;
+  }
+  // All three together: at least 99% right, at most 0.5% wrong.
+  EXPECT_GE(elements.right * 100, elements.strokes * 99) << Describe("element shapes", elements);
+  EXPECT_LE(elements.wrong * 1000, elements.strokes * 5) << Describe("element shapes", elements);
+
+  // Stray strokes: at most 3% cast anything, and no one shape more than 10% of the time.
   Tally stray;
   std::ostringstream casts;
   for (const auto& [shape, t] : tallies) {
@@ -109,9 +148,10 @@ TEST(TemplateSetTest, HumanStrokesCastTheirElementAndStrayShapesRarelyCastAnythi
     stray.strokes += t.strokes;
     stray.wrong += t.wrong;
     if (t.wrong) casts << ' ' << shape << ' ' << t.wrong;
+    EXPECT_LE(t.wrong * 100, t.strokes * 10) << Describe(shape, t);
   }
   EXPECT_EQ(stray.strokes, 13 * 150);
-  EXPECT_LE(stray.wrong * 100, stray.strokes * 10) << "stray casts:" << casts.str();
+  EXPECT_LE(stray.wrong * 100, stray.strokes * 3) << "stray casts:" << casts.str();
 }
 
 TEST(TemplateSetTest, HandLikeZsAndSpiralsCastWaterAndElectric) {
@@ -122,6 +162,41 @@ TEST(TemplateSetTest, HandLikeZsAndSpiralsCastWaterAndElectric) {
   const std::map<std::string, Tally> tallies = Replay(files);
   ExpectCast(tallies, "z", 30);
   ExpectCast(tallies, "spiral", 30);
+}
+
+// The kinematic model's Zs and spirals (tools/synth_strokes.py, a seed no template came from),
+// at both sizes a player draws.
+TEST(TemplateSetTest, KinematicZsAndSpiralsCastWaterAndElectricAtBothSizes) {
+  const std::vector<std::string> files =
+      XmlFiles(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "synth");
+  ASSERT_EQ(files.size(), 120u) << "three speeds, 20 Zs and 20 spirals each";
+  for (const char* scale : {"3", "1.8"}) {
+    game::GestureManager::trainingSet.clear();
+    std::vector<std::string> args = {"--flip-y", "--scale", scale};
+    args.insert(args.end(), files.begin(), files.end());
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(app::RunClassifyForTemplateSet(args), 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    int right[2] = {0, 0}, wrong[2] = {0, 0};
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      const bool z = line.find("/z") != std::string::npos && line.find("/spiral") == std::string::npos;
+      const auto tab = line.rfind('\t');
+      if (tab == std::string::npos || line.find(".xml") == std::string::npos) continue;
+      const std::string cast = line.substr(tab + 1);
+      if (cast == (z ? "WATER" : "ELECTRIC"))
+        ++right[z];
+      else if (cast != "NONE")
+        ++wrong[z];
+    }
+    // The two together at least 98% right and at most 1% wrong; each at least 95% right.
+    EXPECT_GE((right[0] + right[1]) * 100, 120 * 98) << "at scale " << scale << ": " << right[1] << " Zs and "
+                                                     << right[0] << " spirals of 60 each";
+    EXPECT_LE((wrong[0] + wrong[1]) * 100, 120 * 1) << "at scale " << scale;
+    for (int z = 0; z < 2; ++z)
+      EXPECT_GE(right[z] * 100, 60 * 95) << (z ? "Zs" : "spirals") << " at scale " << scale << ": " << right[z];
+  }
+  game::GestureManager::trainingSet.clear();
 }
 
 }  // namespace

@@ -137,9 +137,9 @@ class ScreensTest : public ::testing::Test {
   void Click(const std::string& path) { At(path).GetComponent<engine::Button>()->Click(); }
   // The panel the switcher shows, or -1 when not exactly one is shown.
   int ShownPanel() {
-    const char* panels[] = {"PanelGame", "PanelEnd", "PanelSettings", "PanelLevels"};
+    const char* panels[] = {"PanelGame", "PanelEnd", "PanelSettings", "PanelLevels", "PanelPractice"};
     int shown = -1;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
       if (Shown(panels[i])) {
         if (shown != -1) return -1;
         shown = i;

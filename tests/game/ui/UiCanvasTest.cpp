@@ -33,15 +33,17 @@ TEST_F(UiCanvasTest, LoadsWiredWithEveryBindingCallable) {
   EXPECT_FALSE(Shown("PanelGame/GameView"));
 
   const auto buttons = rt->GetScene()->FindObjectsOfType<engine::Button>(true);
-  EXPECT_EQ(buttons.size(), 42u) << "main 3, game view 1, end 3, settings 4, level select 1 + 30";
+  EXPECT_EQ(buttons.size(), 46u) << "main 3, game view 1, end 4, settings 5, level select 1 + 30, practice 2";
   for (engine::Button* b : buttons) {
     EXPECT_FALSE(b->onClick.bindings.empty()) << b->GetGameObject().GetName() << " does nothing";
     EXPECT_TRUE(b->onClick.Check(*b, "onClick")) << b->GetGameObject().GetName();
   }
   const auto rects = rt->GetScene()->FindObjectsOfType<engine::PointerEvents>(true);
-  ASSERT_EQ(rects.size(), 1u);
-  EXPECT_TRUE(rects[0]->onPointerDown.Check(*rects[0], "onPointerDown"));
-  EXPECT_TRUE(rects[0]->onPointerUp.Check(*rects[0], "onPointerUp"));
+  ASSERT_EQ(rects.size(), 2u) << "the game's draw area and the practice screen's";
+  for (engine::PointerEvents* r : rects) {
+    EXPECT_TRUE(r->onPointerDown.Check(*r, "onPointerDown"));
+    EXPECT_TRUE(r->onPointerUp.Check(*r, "onPointerUp"));
+  }
 
   // Level select numbers its thirty buttons by their place.
   const auto& items = At("PanelLevels").GetComponent<game::MenuLevels>()->Items;

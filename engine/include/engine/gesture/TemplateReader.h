@@ -17,6 +17,8 @@ namespace engine::gesture {
 struct TemplateData {
   std::string Name;
   std::vector<Point> Points;
+  /// The "T" attribute of each point (ms as recorded), or empty when any point lacks a readable one.
+  std::vector<double> Times;
 };
 
 /// Walks the element starts in document order. "Gesture" sets the name from its "Name" attribute (cut at
