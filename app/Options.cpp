@@ -57,6 +57,10 @@ std::string UsageText() {
          "  --size WxH         window: size in screen units (default 540x960)\n"
          "  --screenshot FILE  window: draw --frames frames (default 60) of 1/60 s and write\n"
          "                     the last one to FILE as a PNG\n"
+         "  --stroke FILE@FRAME  with --screenshot: draw the stroke in FILE (a template\n"
+         "                     file) on the draw area from frame FRAME, fitted to the area,\n"
+         "                     as a finger would; may be given again for more strokes\n"
+         "  --stroke-flip-y    the stroke files' y grows downwards (screen coordinates)\n"
          "  --bench-frames N   window: draw N frames of 1/60 s as fast as possible and print\n"
          "                     frame, simulation and drawing times, the process's CPU time per\n"
          "                     frame (every thread) and the time to the first frame\n"
@@ -168,6 +172,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a file name");
       if (!v) return std::nullopt;
       o.screenshot = *v;
+    } else if (a == "--stroke") {
+      auto v = value("FILE@FRAME");
+      if (!v) return std::nullopt;
+      const std::size_t at = v->rfind('@');
+      std::uint64_t frame = 0;
+      if (at == std::string::npos || at == 0 || !ParseU64(v->substr(at + 1), frame)) {
+        error = "--stroke takes a stroke file and the frame to draw it from, like fire.xml@300, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.strokes.push_back({v->substr(0, at), frame});
+    } else if (a == "--stroke-flip-y") {
+      o.strokesFlipY = true;
     } else if (a == "--bench-frames") {
       auto v = value("a number of frames");
       std::uint64_t n;
@@ -207,6 +223,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (!runsGiven) o.runs = 1000;
     o.autoplay = true;
+  }
+  if ((!o.strokes.empty() || o.strokesFlipY) && o.screenshot.empty()) {
+    error = "--stroke draws at a frame of a --screenshot run; give --screenshot";
+    return std::nullopt;
   }
   if (!o.screenshot.empty() && o.benchFrames) {
     error = "--screenshot and --bench-frames do not go together";

@@ -34,6 +34,12 @@ struct Options {
   int width = 540, height = 960;        // window size in screen units (portrait)
   std::filesystem::path screenshot;     // write the last frame as a PNG here
   std::optional<std::uint64_t> benchFrames;  // time this many frames and print the figures
+  struct StrokeAt {
+    std::filesystem::path file;         // a stroke file (the template format)
+    std::uint64_t frame = 0;            // the frame its first point is drawn in
+  };
+  std::vector<StrokeAt> strokes;        // --stroke FILE@FRAME: drawn on the draw area, for pictures
+  bool strokesFlipY = false;            // --stroke-flip-y: the files' y grows downwards
 
   // --- gesture tools (the window)
   bool gestureLab = false;              // the gesture test screen on its own scene

@@ -11,6 +11,7 @@
 #include "headless/HeadlessRunner.h"
 #ifdef SIGIL_HAS_DESKTOP
 #include "desktop/DesktopRunner.h"
+#include "desktop/StrokeDrawer.h"
 #include "desktop/WindowBot.h"
 #include "desktop/TemplateRecorder.h"
 #endif
@@ -38,11 +39,15 @@ int main(int argc, char** argv) {
   }
 #ifdef SIGIL_HAS_DESKTOP
   // The bot in a window: pictures and timings of real play.
-  if ((options->autoplay || options->lose) && (!options->screenshot.empty() || options->benchFrames)) {
+  // Stroke files drawn at frames of a picture run, with or without the bot.
+  const bool windowBot = (options->autoplay || options->lose) && (!options->screenshot.empty() || options->benchFrames);
+  if (windowBot || !options->strokes.empty()) {
     app::WindowBot bot(options->seed, options->lose ? app::AutoplayBot::Mode::Idle : app::AutoplayBot::Mode::Play,
                        options->casual ? app::AutoplayBot::Skill::Casual : app::AutoplayBot::Skill::Perfect);
+    app::StrokeDrawer strokes(options->strokes, options->strokesFlipY, windowBot ? &bot : nullptr);
+    app::WindowExtension* extension = options->strokes.empty() ? static_cast<app::WindowExtension*>(&bot) : &strokes;
     std::string why;
-    if (auto code = app::RunDesktop(*options, started, why, &bot)) return *code;
+    if (auto code = app::RunDesktop(*options, started, why, extension)) return *code;
     std::cerr << "sigilcast: no window (" << why << "), so no " << (options->benchFrames ? "bench" : "screenshot")
               << "\n";
     return 1;

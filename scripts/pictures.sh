@@ -5,6 +5,7 @@
 #   scripts/pictures.sh            every shot
 #   scripts/pictures.sh boss win   only these
 #   PICTURES_JOBS=4 scripts/pictures.sh   that many shots at once (default 2)
+#   PICTURES_BUILD_JOBS=6 scripts/pictures.sh   build jobs for the runner (default 4)
 #   SIGILCAST=path/to/sigilcast scripts/pictures.sh   a runner already built (default: build the
 #                                  release preset's)
 #
@@ -16,12 +17,13 @@ cd "$(dirname "$0")/.."
 # name      frames  options                      what it shows
 SHOTS='
 menu        30      --level 0                    the main menu with its level number
-tutorial    1080    --lose --level 0             a tutorial level with its hint, nobody drawing
-fizzle      1000    --autoplay --level 2         a stroke the game answers with a fizzle
-hit         470     --autoplay --level 0         a boulder striking the first enemy
-boss        1175    --autoplay --level 4         the boss of level 5 under fire
-win         1275    --autoplay --level 1         the win that gives fire: the new element drawn
-loss        1720    --lose --level 0             the end screen of a lost level
+tutorial    565     --lose --level 0             a tutorial level: the hint band, the ghost finger tracing the square
+fizzle      494     --lose --level 1 --stroke assets/Resources/GestureSet/10-stylus-MEDIUM/fire-1.xml@450 --stroke-flip-y  a triangle before fire is won: the fizzle and its reason
+hit         519     --autoplay --level 0         a boulder hitting the first enemy: it flashes, the view shakes
+boss        1070    --autoplay --level 4         the boss of level 5 struck, its bar over its head
+win         1320    --autoplay --level 1         the win that gives fire: the new element drawn
+strike      875     --lose --level 0             the strike that loses: red edge and shake before the end screen
+loss        920     --lose --level 0             the end screen of a lost level
 '
 
 out=docs/pictures
@@ -30,7 +32,7 @@ exe=${SIGILCAST:-}
 if [ -z "$exe" ]; then
   scripts/setup.sh
   cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target sigilcast
+  cmake --build --preset release -j "${PICTURES_BUILD_JOBS:-4}" --target sigilcast
   exe=build/release/app/sigilcast
 fi
 command -v xvfb-run >/dev/null || { echo "pictures.sh: xvfb-run is needed (apt-get install xvfb)" >&2; exit 1; }

@@ -12,7 +12,7 @@ prefix="$root/prefix"
 jobs=$(nproc 2>/dev/null || echo 2)
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" EMCC_SKIP_SANITY_CHECK=1
 
-flags="-O2 -fexceptions"
+flags="-O2 -fwasm-exceptions"
 mkdir -p "$root/apt/lists/partial" "$root/apt/cache/archives/partial" "$root/src"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
   >"$root/apt/sources.list"
@@ -41,8 +41,10 @@ common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix"
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" -DBUILD_SHARED_LIBS=OFF)
 
 # SDL2: video, events, audio and timers are what the game uses; the rest stays out (vibration
-# goes through the browser's own call). Its configure checks are answered from a file where we
-# have one for these versions of SDL and Emscripten.
+# goes through the browser's own call), and so do SDL's software blitters, RLE and YUV code
+# (SDL_LEAN_AND_MEAN): the game draws only through GL, and they cost 20 KB of the download.
+# Its configure checks are answered from a file where we have one for these versions of SDL and
+# Emscripten.
 sdl_src=$(src libsdl2)
 sdl_version=$(basename "$sdl_src" | sed -E 's/^libsdl2-([0-9.]+).*/\1/')
 checks="$PWD/scripts/web-deps.d/sdl2-$sdl_version-emscripten-$(emcc -dumpversion)-checks.cmake"
@@ -51,7 +53,7 @@ preload=()
 emcmake cmake "${preload[@]}" -S "$sdl_src" -B "$root/build/sdl2" "${common[@]}" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_RENDER=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF \
   -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_LOADSO=OFF \
-  -DSDL_FILESYSTEM=OFF >"$root/build/sdl2.log" 2>&1 ||
+  -DSDL_FILESYSTEM=OFF "-DCMAKE_C_FLAGS=$flags -DSDL_LEAN_AND_MEAN=1" >"$root/build/sdl2.log" 2>&1 ||
   { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --build "$root/build/sdl2" -j "$jobs" >>"$root/build/sdl2.log" 2>&1 || { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --install "$root/build/sdl2" >>"$root/build/sdl2.log" 2>&1

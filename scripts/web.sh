@@ -20,7 +20,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" EMCC_SKIP_SANITY_CHECK=1
 scripts/web-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGIL_WERROR=ON \
-  "-DCMAKE_CXX_FLAGS=-fexceptions" >build/web-configure.log 2>&1 || { cat build/web-configure.log; exit 1; }
+  "-DCMAKE_CXX_FLAGS=-fwasm-exceptions" >build/web-configure.log 2>&1 || { cat build/web-configure.log; exit 1; }
 cmake --build build/web -j "$jobs" --target sigilcast
 node scripts/web-site.mjs --linked build/web/linked --site build/web/site
 if [ "$serve" = 1 ]; then

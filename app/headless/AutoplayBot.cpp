@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/BaseAi.h"
 #include "game/combat/BaseBoss.h"
@@ -79,6 +80,9 @@ bool Usable(game::PlayerController& player, eElementType e) {
 }
 
 bool Visible(const engine::GameObject& o) { return o.IsActiveInHierarchy(); }
+
+// Frames a person looks at a screen's button before tapping it.
+constexpr int kReadEndScreen = 20;
 
 }  // namespace
 
@@ -265,6 +269,17 @@ void AutoplayBot::DecideInMenus(engine::Scene& scene) {
   // The end screen's button (continue after a win, home after a loss), else the start button.
   for (const char* method : {"OnClick_Contunie", "OnClick_Home", "OnClick_Start"})
     if (engine::RectTransform* rect = FindButton(scene, {method, -1})) {
+      // The end screen's buttons take touches while the panel is still clear (after a loss it
+      // holds back while the losing strike shows); a person taps what they can see, once they
+      // have read it.
+      const auto* look = rect->GetGameObject().GetComponent<engine::Graphic>();
+      const bool seen = !look || look->GetColor().a >= 0.5f;
+      if (!seen || !mSawButton) {
+        mSawButton = seen;
+        Wait(seen ? kReadEndScreen : 5);
+        return;
+      }
+      mSawButton = false;
       Tap(*rect);
       Wait(mRandom.Range(20, 40));
       return;

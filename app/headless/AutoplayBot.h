@@ -101,6 +101,7 @@ class AutoplayBot {
   int mWait = 0;              // frames to look before acting again
   bool mCheckCast = false;    // a stroke was just released: did it cast?
   bool mWasInGame = false;
+  bool mSawButton = false;    // the menu button about to be tapped was seen last look
   int mStrokes = 0, mCasts = 0;
   game::eElementType mLastElement = game::eElementType::NONE;
   float mClock = 0;  // seconds of game seen in play

@@ -104,7 +104,10 @@ void GhostFinger::Update() {
   if (!playing || (screen && screen->IsTouchDown)) {
     mIdle = 0;
     mClock = 0;
-    if (!playing) mShape = eElementType::NONE;
+    if (!playing) {  // the next level may teach something else, or nothing
+      mShape = eElementType::NONE;
+      mPath.clear();
+    }
     if (mShown) Show(false);
     return;
   }

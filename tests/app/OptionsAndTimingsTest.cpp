@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "desktop/FrameTimings.h"
+#include "desktop/StrokeDrawer.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
       {{"--record"}, "--record needs"},
       {{"--record", "../fire"}, "--record takes a template name"},
       {{"--record", ""}, "--record takes a template name"},
+      {{"--screenshot", "a.png", "--lose", "--stroke", "at@home/fire.xml@300", "--stroke-flip-y"}, nullptr},
+      {{"--stroke", "fire.xml@300"}, "give --screenshot"},
+      {{"--stroke", "fire.xml@300", "--bench-frames", "3"}, "give --screenshot"},
+      {{"--screenshot", "a.png", "--stroke", "fire.xml"}, "--stroke takes a stroke file and the frame"},
+      {{"--screenshot", "a.png", "--stroke", "@300"}, "--stroke takes a stroke file and the frame"},
+      {{"--screenshot", "a.png", "--stroke", "fire.xml@soon"}, "--stroke takes a stroke file and the frame"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -53,11 +60,19 @@ TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
   EXPECT_EQ(o->height, 1280);
   EXPECT_TRUE(o->fullscreen);
   EXPECT_EQ(o->screenshot, "p.png");
+  // A path may hold '@': the frame is after the last one; strokes keep their order.
+  const auto drawn = app::ParseOptions(
+      {"--screenshot", "p.png", "--stroke", "a@b/x.xml@40", "--stroke", "y.xml@7"}, error);
+  ASSERT_TRUE(drawn) << error;
+  ASSERT_EQ(drawn->strokes.size(), 2u);
+  EXPECT_EQ(drawn->strokes[0].file, "a@b/x.xml");
+  EXPECT_EQ(drawn->strokes[0].frame, 40u);
+  EXPECT_EQ(drawn->strokes[1].frame, 7u);
   const auto defaults = app::ParseOptions({}, error);
   EXPECT_EQ(defaults->width, 540);
   EXPECT_EQ(defaults->height, 960);
   for (const char* option : {"--fullscreen", "--size", "--screenshot", "--bench-frames", "--frames", "--headless",
-                             "--gesture-lab", "--record"})
+                             "--gesture-lab", "--record", "--stroke"})
     EXPECT_NE(app::UsageText().find(option), std::string::npos) << option;
 }
 
@@ -116,6 +131,30 @@ TEST(FrameTimings, NearestRankPercentilesAndTheSimulationShare) {
   EXPECT_EQ(t.Simulation(), (std::vector<double>{3, 0}));
   EXPECT_EQ(app::desktop::Summarise(t.Drawing()).p99, 7);
   EXPECT_EQ(t.Cpu(), (std::vector<double>{30, 0})) << "CPU time is kept apart from wall time, never below 0";
+}
+
+TEST(StrokeDrawer, FitsAStrokeIntoTheDrawAreaAtAFingersPace) {
+  // A tall thin stroke far off screen, its points 300 units apart: it lands centred in the area,
+  // its longer side 60% of the area's shorter one, a point every 18 px along it (160 px: the
+  // first, eight more and the end).
+  const std::vector<engine::Vector2> stroke{{1000, 1000}, {1000, 1300}, {1100, 1300}};
+  const engine::Vector2 areaMin(40, 100), areaSize(400, 200);
+  const auto path = app::StrokeDrawer::FitToArea(stroke, areaMin, areaSize);
+  engine::Vector2 lo(1e9f), hi(-1e9f);
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    lo = glm::min(lo, path[i]);
+    hi = glm::max(hi, path[i]);
+    if (i > 0) {
+      EXPECT_LE(glm::length(path[i] - path[i - 1]), 18.01f) << i;
+    }
+  }
+  EXPECT_EQ(path.size(), 10u);
+  EXPECT_NEAR(hi.y - lo.y, 120, 0.01);
+  EXPECT_NEAR(hi.x - lo.x, 40, 0.01);
+  EXPECT_NEAR((lo.x + hi.x) / 2, 240, 0.01);
+  EXPECT_NEAR((lo.y + hi.y) / 2, 200, 0.01);
+  EXPECT_EQ(path.front(), engine::Vector2(220, 140)) << "the first point is where the finger goes down";
+  EXPECT_EQ(app::StrokeDrawer::FitToArea({{5, 5}}, areaMin, areaSize).size(), 1u) << "a dot stays a dot";
 }
 
 }  // namespace

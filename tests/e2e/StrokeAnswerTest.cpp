@@ -19,6 +19,7 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 #include "game/player/StrokeAnswer.h"
+#include "game/flow/MainLevelManager.h"
 #include "game/ui/GhostFinger.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/StrokeFeedback.h"
@@ -193,6 +194,18 @@ TEST_F(StrokeAnswers, TheGhostFingerTracesTheTaughtShapeAfterTwoIdleSecondsOnlyO
 
   Start(1);  // no tutorial
   EXPECT_FALSE(StepUntil([&] { return game::GhostFinger::instance->IsTracing(); }, 60 * 4));
+}
+
+TEST_F(StrokeAnswers, TheGhostFingerStaysOnItsTutorialLevelWhenPlayGoesOnToTheNext) {
+  Start(0);  // the earth tutorial
+  auto& ghost = *game::GhostFinger::instance;
+  ASSERT_TRUE(StepUntil([&] { return ghost.IsTracing(); }, 60 * 3));
+  // Won while it traces; the bot taps CONTINUE, then START on level 2, which teaches nothing.
+  game::MainLevelManager::instance->OnLevelFinished(true);
+  ASSERT_TRUE(StepUntil([] { return game::GameStateManager::GAME_STATE != game::GameState::GAME; }));
+  ASSERT_TRUE(StepUntil([] { return game::GameStateManager::GAME_STATE == game::GameState::GAME; }));
+  ASSERT_EQ(game::MainLevelManager::instance->ActiveTutorial, game::eElementType::NONE);
+  EXPECT_FALSE(StepUntil([&] { return ghost.IsTracing(); }, 60 * 4));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // raw, gzip and brotli; what a first visit transfers (the offline copy's install included); the
 // loading screen's first paint and the menu, plain and on a slow phone (1.6 Mbit/s, 150 ms,
 // processor 4x slower), medians of five fresh visits; the menu with no network from the offline
-// copy; and frames a second at 360 x 640 with the game's own frame time, side by side with
-// another build when --baseline names its site.
+// copy; and frames a second at 360 x 640 with the game's own frame time. With --baseline naming
+// another build's site, its fresh visits and frame rate are measured too, visit for visit in
+// turn with this build's, so both see the machine alike.
 //
 //   node tests/web/web-figures.mjs [site] [--baseline SITE] [--runs N]
 import fs from 'node:fs';
@@ -81,15 +82,23 @@ try {
     await context.close();
   }
 
+  // Fresh visits, plain and slow, this build and the baseline in turn.
+  const builds = [['this build', site], ...(baseline ? [['baseline', baseline]] : [])];
   for (const slow of [false, true]) {
-    const visits = [];
-    for (let i = 0; i < runs; ++i) visits.push(await Visit(slow));
-    console.log(`figures: ${slow ? 'slow phone' : 'plain     '}: loading screen at ${median(visits.map((v) => v.paint))} ms, ` +
-                `menu at ${median(visits.map((v) => v.menu))} ms (median of ${runs}; menus ${visits.map((v) => v.menu).join(', ')})`);
+    const visits = Object.fromEntries(builds.map(([name]) => [name, []]));
+    for (let i = 0; i < runs; ++i) {
+      for (const [name, folder] of builds) {
+        server.SetRoot(folder);
+        visits[name].push(await Visit(slow));
+      }
+    }
+    server.SetRoot(site);
+    for (const [name, list] of Object.entries(visits))
+      console.log(`figures: ${slow ? 'slow phone' : 'plain     '}, ${name.padEnd(10)}: loading screen at ${median(list.map((v) => v.paint))} ms, ` +
+                  `menu at ${median(list.map((v) => v.menu))} ms (median of ${runs}; menus ${list.map((v) => v.menu).join(', ')})`);
   }
 
   // Frame rate on the menu at 360 x 640, this build and the baseline in turn.
-  const builds = [['this build', site], ...(baseline ? [['baseline', baseline]] : [])];
   const rates = Object.fromEntries(builds.map(([name]) => [name, []]));
   for (let round = 0; round < 3; ++round) {
     for (const [name, folder] of builds) {

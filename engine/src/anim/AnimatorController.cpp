@@ -1,13 +1,13 @@
 // Reads an animator controller file and checks it whole, so a bad file fails at load with
 // its field path instead of misbehaving in play. Leans on nlohmann/json.
 #include "engine/anim/AnimatorController.h"
+#include "engine/services/FileText.h"
 
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -321,10 +321,9 @@ AnimatorControllerLoad AnimatorController::FromFile(const std::filesystem::path&
   if (std::filesystem::is_directory(path, ec)) return {nullptr, name + ": a folder, not a controller file"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {nullptr, name + ": cannot open " + path.string()};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {nullptr, name + ": cannot read " + path.string()};
-  return FromText(text.str(), name);
+  const auto text = ReadAllText(in);
+  if (!text) return {nullptr, name + ": cannot read " + path.string()};
+  return FromText(*text, name);
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

@@ -1,9 +1,9 @@
 // Object templates by name.
 #include "engine/core/Prefab.h"
+#include "engine/services/FileText.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace engine {
 
@@ -35,15 +35,15 @@ Prefab PrefabLibrary::Get(std::string_view name) {
   if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not an object template");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LoadError(file.string() + ": no such object template");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  const auto text = ReadAllText(in);
+  if (!text) throw LoadError(file.string() + ": cannot read the object template");
   auto asset = std::make_shared<PrefabAsset>();
   asset->name = std::string(name);
   asset->file = file.string();
   std::string error;
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(ss.str());
+    j = nlohmann::json::parse(*text);
   } catch (const nlohmann::json::exception& e) {  // also a number past the double range
     throw LoadError(asset->file + ": not valid JSON (" + e.what() + ")");
   }

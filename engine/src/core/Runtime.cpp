@@ -1,8 +1,8 @@
 // The frame loop and scene switching.
 #include "engine/core/Runtime.h"
+#include "engine/services/FileText.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -81,10 +81,10 @@ Scene& Runtime::LoadScene(const std::string& name) {
   if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not a scene file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LoadError(file.string() + ": no such scene file");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  const auto text = ReadAllText(in);
+  if (!text) throw LoadError(file.string() + ": cannot read the scene file");
   auto scene = std::make_unique<Scene>(*this, name);
-  std::vector<GameObject*> roots = SceneLoader::LoadInto(*scene, ss.str(), file.string());
+  std::vector<GameObject*> roots = SceneLoader::LoadInto(*scene, *text, file.string());
   Install(std::move(scene));
   mScene->WakeCreated(roots);
   return *mScene;

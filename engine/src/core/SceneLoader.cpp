@@ -114,6 +114,9 @@ struct BuildScope {
 
 enum class Pass { Values, References };
 
+// The entries of a component's object in a template's parsed form.
+using FieldKeys = std::vector<std::pair<std::string_view, const json*>>;
+
 class JsonFieldReader final : public FieldVisitor {
  public:
   // Reads the fields of an object: `obj` maps field names to values.
@@ -123,6 +126,10 @@ class JsonFieldReader final : public FieldVisitor {
   // Reads one list element: the field named "" is `value`.
   JsonFieldReader(const json* value, BuildScope& scope, std::string where, Pass pass)
       : mSingle(value), mScope(scope), mWhere(std::move(where)), mPass(pass) {}
+  // Reads the fields of a component of a template built before: `keys` are the entries of
+  // its object, already checked, so names are matched without the file's checks.
+  JsonFieldReader(const FieldKeys& keys, BuildScope& scope, std::string where, Pass pass)
+      : mKeys(&keys), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(nullptr) {}
 
   void Bool(std::string_view name, bool& v) override {
     if (const json* j = Take(name); j && mPass == Pass::Values) {
@@ -228,12 +235,19 @@ class JsonFieldReader final : public FieldVisitor {
   }
 
  private:
+  const json* Known(std::string_view name) const {
+    for (const auto& [key, value] : *mKeys)
+      if (key == name) return value;
+    return nullptr;
+  }
   bool Has(std::string_view name) const {
     if (mSingle) return name.empty();
+    if (mKeys) return Known(name) != nullptr;
     return mObject->contains(name);
   }
   const json* Take(std::string_view name) {
     if (mSingle) return name.empty() ? mSingle : nullptr;
+    if (mKeys) return Known(name);
     if (mReserved && mReserved->count(name))  // a class bug, caught on its first load
       mScope.Fail(Path(name), "a component field cannot be named \"" + std::string(name) + "\": files use it for the class");
     auto it = mObject->find(name);
@@ -280,6 +294,7 @@ class JsonFieldReader final : public FieldVisitor {
 
   const json* mObject = nullptr;
   const json* mSingle = nullptr;
+  const FieldKeys* mKeys = nullptr;
   BuildScope& mScope;
   std::string mWhere;
   Pass mPass;
@@ -511,12 +526,150 @@ GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform
 
 }  // namespace
 
+// A template's parsed form: what building it from its JSON does, with every name looked up
+// and every check already passed once, for templates built over and over (a trail's dots).
+struct PrefabPlan {
+  struct Part {
+    const ComponentInfo* info = nullptr;
+    std::optional<bool> enabled;
+    FieldKeys keys;
+    std::string where;  // for a setter's complaint, as the JSON build names it
+  };
+  struct Object {
+    std::string name;
+    std::optional<std::string> tag;
+    std::optional<int> layer;
+    std::optional<Vector3> position, scale;
+    std::optional<Quaternion> rotation;
+    std::optional<bool> active;
+    std::vector<Part> parts;
+    std::vector<Object> children;
+  };
+  Object root;
+};
+
+namespace {
+
+std::optional<Vector3> PlannedVec3(const json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end()) return std::nullopt;
+  Vector3 v;
+  for (int i = 0; i < 3; ++i) v[i] = *FiniteFloat((*it)[static_cast<std::size_t>(i)]);
+  return v;
+}
+
+// Only for a template that has just built: its checks passed, so values are taken as they are.
+// False for what the plan does not hold; that template keeps the JSON build.
+bool PlanObject(const json& j, Runtime& runtime, const std::string& where, PrefabPlan::Object& out) {
+  if (j.contains("prefab") || j.contains("id") || j.contains("set")) return false;
+  out.name = j.contains("name") ? j["name"].get<std::string>() : "GameObject";
+  const std::string here = where + " \"" + out.name + "\"";
+  if (auto it = j.find("tag"); it != j.end()) out.tag = it->get<std::string>();
+  if (auto it = j.find("layer"); it != j.end())
+    out.layer = it->is_string() ? runtime.Layers().NameToLayer(it->get<std::string>()) : it->get<int>();
+  out.position = PlannedVec3(j, "position");
+  if (auto e = PlannedVec3(j, "rotation")) out.rotation = Math::Euler(*e);
+  out.scale = PlannedVec3(j, "scale");
+  if (auto it = j.find("active"); it != j.end()) out.active = it->get<bool>();
+  if (auto it = j.find("components"); it != j.end()) {
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      const json& c = (*it)[i];
+      PrefabPlan::Part part;
+      const std::string type = c["type"].get<std::string>();
+      part.info = runtime.Registry().Find(type);
+      if (auto e = c.find("enabled"); e != c.end()) part.enabled = e->get<bool>();
+      for (auto f = c.begin(); f != c.end(); ++f)
+        if (!kComponentReserved.count(f.key())) part.keys.emplace_back(f.key(), &f.value());
+      part.where = here + ".components[" + std::to_string(i) + "] (" + type + ")";
+      out.parts.push_back(std::move(part));
+    }
+  }
+  if (auto it = j.find("children"); it != j.end()) {
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      out.children.emplace_back();
+      if (!PlanObject((*it)[i], runtime, here + ".children[" + std::to_string(i) + "]", out.children.back()))
+        return false;
+    }
+  }
+  return true;
+}
+
+std::shared_ptr<const PrefabPlan> Plan(const PrefabAsset& prefab, Runtime& runtime) {
+  auto plan = std::make_shared<PrefabPlan>();
+  if (!PlanObject(*prefab.root, runtime, "root", plan->root)) return nullptr;
+  return plan;
+}
+
+struct PlannedRef {
+  Component* component;
+  const PrefabPlan::Part* part;
+};
+
+GameObject& BuildPlanned(BuildScope& scope, const PrefabPlan::Object& p, Transform* parent,
+                         std::vector<GameObject*>& created, std::vector<PlannedRef>& refs) {
+  if (++scope.budget.objects > kMaxObjects)
+    scope.Fail("root", "the scene would hold more than " + std::to_string(kMaxObjects) + " objects");
+  GameObject& o = scope.scene.CreateGameObject(p.name, parent);
+  created.push_back(&o);
+  if (p.tag) o.SetTag(*p.tag);
+  if (p.layer) o.SetLayer(*p.layer);
+  Transform& t = o.GetTransform();
+  if (p.position) t.SetLocalPosition(*p.position);
+  if (p.rotation) t.SetLocalRotation(*p.rotation);
+  if (p.scale) t.SetLocalScale(*p.scale);
+  if (p.active) o.SetActive(*p.active);
+  for (const PrefabPlan::Part& part : p.parts) {
+    Component& comp = o.AddComponent(*part.info);
+    if (part.enabled) comp.SetEnabled(*part.enabled);
+    JsonFieldReader r(part.keys, scope, part.where, Pass::Values);
+    scope.Guard(part.where, [&] { comp.Fields(r); });
+    refs.push_back({&comp, &part});
+  }
+  for (const PrefabPlan::Object& child : p.children) BuildPlanned(scope, child, &t, created, refs);
+  return o;
+}
+
+// The same objects, components and values as the JSON build of the template, in the same order.
+GameObject& BuildFromPlan(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
+  if (prefab.building) throw LoadError("the template holds an instance of itself");
+  prefab.building = true;
+  struct Done {
+    const PrefabAsset& prefab;
+    ~Done() { prefab.building = false; }
+  } done{prefab};
+  BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
+  std::vector<GameObject*> created;
+  std::vector<PlannedRef> refs;
+  scene.BeginLoading();
+  try {
+    GameObject& root = BuildPlanned(scope, prefab.plan->root, parent, created, refs);
+    for (const PlannedRef& ref : refs) {
+      JsonFieldReader r(ref.part->keys, scope, ref.part->where, Pass::References);
+      scope.Guard(ref.part->where, [&] { ref.component->Fields(r); });
+    }
+    scene.EndLoadingQuietly();
+    return root;
+  } catch (...) {
+    DestroyQuietly(scene, created);
+    scene.EndLoadingQuietly();
+    throw;
+  }
+}
+
+}  // namespace
+
 namespace SceneLoader {
 
 GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* parent) {
   LoadBudget budget;
   try {
-    return BuildPrefabWithin(scene, prefab, parent, budget);
+    if (prefab.plan) return BuildFromPlan(scene, prefab, parent, budget);
+    GameObject& root = BuildPrefabWithin(scene, prefab, parent, budget);
+    if (!prefab.planned) {
+      prefab.planned = true;
+      prefab.plan = Plan(prefab, scene.GetRuntime());
+    }
+    return root;
   } catch (const std::bad_alloc&) {
     throw LoadError(prefab.file + ": out of memory while building the template; refused");
   }

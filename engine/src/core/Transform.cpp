@@ -15,6 +15,7 @@ Vector3 Transform::GetPosition() const { return mParent ? mParent->TransformPoin
 
 void Transform::SetPosition(const Vector3& p) {
   mLocalPosition = mParent ? mParent->InverseTransformPoint(p) : p;
+  ++mVersion;
   Moved();
 }
 
@@ -25,6 +26,7 @@ Quaternion Transform::GetRotation() const {
 void Transform::SetRotation(const Quaternion& q) {
   Quaternion n = glm::normalize(q);
   mLocalRotation = mParent ? glm::normalize(glm::inverse(mParent->GetRotation()) * n) : n;
+  ++mVersion;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -96,6 +98,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (mParent) mParent->DetachChild(this);
   else scene.RemoveRoot(go);
   mParent = parent;
+  ++mVersion;
   if (mParent) mParent->AttachChild(this);
   else scene.AddRoot(go);
   if (worldPositionStays) {

@@ -1,6 +1,7 @@
 // TemplateReader: pugixml parse, then one walk over element starts in document order.
 // Coordinates are read without the C library's locale, so a file reads the same whatever the process locale.
 #include "engine/gesture/TemplateReader.h"
+#include "engine/services/FileText.h"
 
 #include <pugixml.hpp>
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include "engine/core/NumberText.h"
 
 namespace engine::gesture {
@@ -101,13 +101,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     error = file.string() + ": cannot open the template file";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = file.string() + ": cannot read the template file";
-    return std::nullopt;
-  }
-  return std::move(text).str();
+  auto text = ReadAllText(in);
+  if (!text) error = file.string() + ": cannot read the template file";
+  return text;
 }
 
 // A template with a shape, or a refusal naming the source.

@@ -237,7 +237,14 @@ class PhysicsWorld::Sync {
       for (auto& c : mI.colliders) ReaddLater(*c);
     }
     for (auto& c : mI.colliders) {
-      if (ParentsChanged(c->component->GetTransform(), c->chain)) c->ownerDirty = true;
+      // Parents change only through a transform in the line, so an unchanged stamp means the
+      // same parents and the same pose: scenery costs one walk of compares per step.
+      const Transform& t = c->component->GetTransform();
+      c->moved = c->stamp.Changed(t);
+      if (c->moved) {
+        c->stamp.Take(t);
+        if (ParentsChanged(t, c->chain)) c->ownerDirty = true;
+      }
       if (c->ownerDirty) AssignOwner(*c);
     }
     for (auto& b : mI.bodies) SyncBody(*b);
@@ -285,11 +292,15 @@ class PhysicsWorld::Sync {
   void SyncBody(BodyProxy& b) {
     const Rigidbody& rb = *b.component;
     const Transform& t = b.object->GetTransform();
-    const Pose now = ReadPose(t);
+    const bool moved = b.stamp.Changed(t);
+    const Pose now = moved ? ReadPose(t) : b.pose;
+    if (moved) b.stamp.Take(t);
     const bool kinematic = rb.IsKinematic();
     if (b.object->GetLayer() != b.tag.layer) b.readd = true;
     if (!b.inWorld || kinematic != b.kinematicInWorld) b.readd = true;
     for (ColliderProxy* s : b.solids) {
+      // The stamp covers the collider up to the root, the body and its scale included.
+      if (!s->moved && s->builtVersion == s->component->mShapeVersion && b.tag.hasShape) continue;
       Pose rel = RelativePose(s->component->GetTransform(), t, s->component->GetCenter(), now.scale);
       if (!(rel == s->relative) || s->builtVersion != s->component->mShapeVersion || !b.tag.hasShape) {
         s->relative = rel;
@@ -412,8 +423,9 @@ class PhysicsWorld::Sync {
 
   void SyncStandalone(ColliderProxy& c) {
     const Collider& col = *c.component;
-    const Pose now = ReadPose(col.GetTransform());
     const bool fresh = !c.standalone;
+    // A collider that just left a body has no stand-alone pose yet: read it.
+    const Pose now = fresh || c.moved ? ReadPose(col.GetTransform()) : c.pose;
     if (fresh) {
       c.standalone = std::make_unique<btCollisionObject>();
       c.standalone->setUserPointer(&c.tag);
@@ -486,6 +498,7 @@ void PhysicsWorld::WriteBack() {
     Transform& t = b.object->GetTransform();
     t.SetPositionAndRotation(p.position, p.rotation);
     b.pose = ReadPose(t);
+    b.stamp.Take(t);
   }
 }
 

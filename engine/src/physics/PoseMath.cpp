@@ -27,6 +27,18 @@ Pose RelativePose(const Transform& child, const Transform& body, const Vector3& 
   return p;
 }
 
+bool PoseStamp::Changed(const Transform& t) const {
+  std::size_t i = 0;
+  for (const Transform* q = &t; q; q = q->GetParent(), ++i)
+    if (i >= mChain.size() || mChain[i].first != q || mChain[i].second != q->GetVersion()) return true;
+  return i != mChain.size();
+}
+
+void PoseStamp::Take(const Transform& t) {
+  mChain.clear();
+  for (const Transform* q = &t; q; q = q->GetParent()) mChain.emplace_back(q, q->GetVersion());
+}
+
 bool ParentsChanged(const Transform& t, std::vector<const Transform*>& chain) {
   std::size_t i = 0;
   bool changed = false;

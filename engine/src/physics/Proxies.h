@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,6 +49,19 @@ struct Pose {
   bool operator==(const Pose&) const = default;
 };
 
+// The change counts of a transform and its ancestors when a pose was last read from them:
+// while none has moved on, the pose read then still holds and need not be read again.
+class PoseStamp {
+ public:
+  // True when `t`, an ancestor or the line of ancestors changed since the last Take.
+  bool Changed(const Transform& t) const;
+  void Take(const Transform& t);
+  void Clear() { mChain.clear(); }
+
+ private:
+  std::vector<std::pair<const Transform*, std::uint32_t>> mChain;
+};
+
 struct BodyProxy {
   PairTag tag;
   Rigidbody* component = nullptr;
@@ -59,6 +73,7 @@ struct BodyProxy {
   std::vector<ColliderProxy*> solids;         // compound children, in this order
   Vector3 centerOfMass{0};                     // in the object's frame, world units
   Pose pose;                                   // the object's world pose as last read or written
+  PoseStamp stamp;                             // what `pose` was read from
   Vector3 velocityBeforeStep{0};
   bool inWorld = false;
   bool activeBeforeStep = false;
@@ -79,6 +94,8 @@ struct ColliderProxy {
   bool inCompound = false;
   bool ownerDirty = true;
   std::vector<const Transform*> chain;  // parents up to the root when the owner was chosen
+  PoseStamp stamp;                      // the transforms as this step's sync found them
+  bool moved = true;                    // the stamp changed this step: poses are read afresh
 
   // As a compound child: pose in the body's frame and the shape version it was built from.
   Pose relative;

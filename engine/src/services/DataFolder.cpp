@@ -1,12 +1,12 @@
 // The persistent data folder on disk.
 #include "engine/services/DataFolder.h"
+#include "engine/services/FileText.h"
 
 #include "engine/services/SafeFile.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -37,9 +37,7 @@ std::optional<std::string> DataFolder::ReadText(const std::filesystem::path& fil
   std::filesystem::path full = file.is_absolute() ? file : mPath / file;
   std::ifstream in(full, std::ios::binary);
   if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return ReadAllText(in);
 }
 
 }  // namespace engine

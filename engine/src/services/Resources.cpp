@@ -1,9 +1,9 @@
 // Text assets from a folder on disk or from memory, always in name order.
 #include "engine/services/Resources.h"
+#include "engine/services/FileText.h"
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -26,9 +26,8 @@ std::vector<TextAsset> FolderResources::LoadAll(std::string_view folder) const {
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
   for (const auto& f : files) {
     std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out.push_back({f.stem().string(), (std::filesystem::path(TrimSlashes(folder)) / f.filename()).string(), ss.str()});
+    out.push_back({f.stem().string(), (std::filesystem::path(TrimSlashes(folder)) / f.filename()).string(),
+                   ReadAllText(in).value_or(std::string())});
   }
   return out;
 }

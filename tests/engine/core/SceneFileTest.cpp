@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "CoreFixture.h"
 
@@ -136,6 +137,34 @@ TEST_F(SceneFileTest, InstancesOfATemplateAreFreshCopiesWithInnerReferencesOnThe
   EXPECT_EQ(h1->awakeCount, 1) << "creation hooks run inside Instantiate";
   EXPECT_NEAR(two.GetTransform().GetPosition().x, 2.0f, 1e-5f);
   EXPECT_EQ(two.GetTransform().GetParent(), &one.GetTransform());
+}
+
+// The first build reads the JSON; later ones come from the template's parsed form. Every
+// instance must come out as the first did.
+TEST_F(SceneFileTest, ATemplateBuiltAgainMatchesItsFirstBuild) {
+  rt.Prefabs().Add("Dot", R"({"name": "Dot", "tag": "Enemy", "layer": 3, "position": [1,2,3],
+      "rotation": [0,90,0], "scale": [2,2,2],
+      "components": [{"type": "Holder", "enabled": false, "Health": 7, "Label": "x", "Kind": "BETA",
+                      "Offset": [1,0,0], "Turn": [0,45,0], "Rewards": [{"Name": "fire", "Level": 3}],
+                      "PrfThing": "Thing", "Peer": null}],
+      "children": [{"name": "Tail", "active": false, "components": [{"type": "Holder", "HasShield": true}]}]})");
+  Prefab p = rt.Prefabs().Get("Dot");
+  auto describe = [](GameObject& o) {
+    const Transform& t = o.GetTransform();
+    auto* h = o.GetComponent<Holder>();
+    GameObject& tail = t.GetChild(0).GetGameObject();
+    auto* th = tail.GetComponent<Holder>();
+    std::ostringstream d;
+    d << o.GetName() << " " << o.GetTag() << " " << o.GetLayer() << " " << t.GetLocalPosition().y << " "
+      << t.GetLocalRotation().y << " " << t.GetLocalScale().z << " " << h->IsEnabled() << " " << h->Health << " "
+      << h->Label << " " << static_cast<int>(h->Kind) << " " << h->Offset.x << " " << h->Turn.y << " "
+      << h->Rewards.size() << " " << h->PrfThing.GetName() << " " << h->awakeCount << " | " << t.GetChildCount()
+      << " " << tail.GetName() << " " << tail.IsActiveInHierarchy() << " " << th->HasShield << " " << th->awakeCount;
+    return d.str();
+  };
+  const std::string first = describe(scene->Instantiate(p));
+  EXPECT_EQ(first, "Dot Enemy 3 2 0.707107 2 0 7 x 1 1 0.382683 1 Thing 1 | 1 Tail 0 1 0");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(describe(scene->Instantiate(p)), first) << "build " << i + 2;
 }
 
 TEST_F(SceneFileTest, TemplateInstancesInAScenePlaceAndOverride) {

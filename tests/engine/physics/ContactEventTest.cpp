@@ -53,6 +53,39 @@ TEST(ContactEvents, TriggerReportsOncePerNewColliderAndAgainAfterLeaving) {
   EXPECT_EQ(Sorted(s.log), Sorted({"Volume:trigger:A", "A:trigger:Volume"}));
 }
 
+// Scenery rests for many steps and then moves only through an object above it: the world
+// must see the move though the collider's own transform never changed.
+TEST(ContactEvents, SceneryMovedThroughAnAncestorMeetsWhatItNowCovers) {
+  PhysicsScene s;
+  GameObject& rig = s.scene->CreateGameObject("Rig");
+  GameObject& arm = s.scene->CreateGameObject("Arm", &rig.GetTransform());
+  GameObject& volume = s.scene->CreateGameObject("Volume", &arm.GetTransform());
+  auto* box = volume.AddComponent<BoxCollider>();
+  box->SetSize({1, 1, 1});
+  box->SetTrigger(true);
+  s.Listen(volume);
+  s.Box("Sentry", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, Body::Kinematic);
+  s.Frames(20);
+  EXPECT_TRUE(s.log.empty());
+
+  rig.GetTransform().SetPosition({5, 0, 0});  // the grandparent: Volume's locals stay as they were
+  s.Frames(3);
+  EXPECT_EQ(s.log, Lines{"Volume:trigger:Sentry"});
+  s.log.clear();
+
+  // Re-parented under an object far away, with the same local pose: out of reach again.
+  GameObject& far = s.scene->CreateGameObject("Far");
+  far.GetTransform().SetPosition({0, 50, 0});
+  volume.GetTransform().SetParent(&far.GetTransform(), false);
+  volume.GetTransform().SetParent(&arm.GetTransform(), false);  // and back: the same line of parents
+  rig.GetTransform().SetPosition({-5, 0, 0});
+  s.Frames(3);
+  s.log.clear();
+  rig.GetTransform().SetPosition({5, 0, 0});
+  s.Frames(3);
+  EXPECT_EQ(s.log, Lines{"Volume:trigger:Sentry"}) << "left and came back";
+}
+
 // The pairs the game leans on, and the ones that must stay quiet.
 TEST(ContactEvents, PairsMeetByTheirBodiesAndTriggers) {
   struct Side {

@@ -48,5 +48,19 @@ TEST(FolderResources, FoldersThatAreMissingOrNotFoldersGiveNothingAndOddEntriesA
   }
 }
 
+// Files are read in blocks: one that ends part way into a block, or holds NUL bytes, comes back
+// byte for byte.
+TEST(FolderResources, LongFilesComeBackWhole) {
+  testing::TempPreferencesDir dir;
+  std::string text;
+  for (int i = 0; text.size() < 200 * 1024 + 17; ++i) text += std::to_string(i) + (i % 7 == 0 ? std::string(1, '\0') : ",");
+  std::filesystem::create_directories(dir.Path() / "Data");
+  WriteAll(dir.Path() / "Data" / "long.xml", text);
+  const std::vector<TextAsset> found = FolderResources(dir.Path()).LoadAll("Data");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text.size(), text.size());
+  EXPECT_TRUE(found[0].text == text);
+}
+
 }  // namespace
 }  // namespace engine

@@ -33,6 +33,23 @@ class WhereYouAreTest : public ScreensTest {
   }
 };
 
+TEST_F(WhereYouAreTest, TheBannerLeavesEveryTutorialHintReadable) {
+  // Both come up as a tutorial level starts; text over text reads as neither.
+  Load(Catalogue());
+  Click("PanelGame/Main/Start");
+  Frame();
+  ASSERT_TRUE(Shown("PanelGame/GameView/Banner"));
+  const engine::UiRect banner =
+      At("PanelGame/GameView/Banner").GetComponent<engine::RectTransform>()->GetScreenRect();
+  for (const char* hint : {"HintEarth", "HintFire", "HintWater", "HintElectric", "HintAir"}) {
+    const engine::UiRect r =
+        At(std::string("PanelGame/GameView/Hints/") + hint).GetComponent<engine::RectTransform>()->GetScreenRect();
+    const bool apart = r.min.y >= banner.Max().y || r.Max().y <= banner.min.y;
+    EXPECT_TRUE(apart) << hint << " spans " << r.min.y << " to " << r.Max().y << ", the banner " << banner.min.y
+                       << " to " << banner.Max().y;
+  }
+}
+
 TEST_F(WhereYouAreTest, MenuAndBannerNameTheLevelAndItsBoss) {
   struct Row {
     int saved;

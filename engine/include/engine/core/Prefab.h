@@ -20,12 +20,18 @@ class LoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct PrefabPlan;  // the parsed form, built by the scene loader
+
 struct PrefabAsset {
   std::string name;
   std::string file;  // for messages
   std::shared_ptr<const nlohmann::json> root;  // one object description
   mutable bool validated = false;
   mutable bool building = false;  // while an instance is built: a template met again holds itself
+  // After the first good build: how to build it again without reading the JSON afresh. Null
+  // for templates the plan cannot hold (nested templates, ids, overrides).
+  mutable std::shared_ptr<const PrefabPlan> plan;
+  mutable bool planned = false;
 };
 
 class Prefab {

@@ -2,6 +2,7 @@
 // world-space views game code works in. Every game object has exactly one, created with it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,13 +17,13 @@ class Transform final : public Component {
  public:
   Vector3 GetLocalPosition() const { return mLocalPosition; }
   void SetLocalPosition(const Vector3& p) {
-    mLocalPosition = p;
+    mLocalPosition = p, ++mVersion;
     Moved();
   }
   Quaternion GetLocalRotation() const { return mLocalRotation; }
-  void SetLocalRotation(const Quaternion& q) { mLocalRotation = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) { mLocalRotation = glm::normalize(q), ++mVersion; }
   Vector3 GetLocalScale() const { return mLocalScale; }
-  void SetLocalScale(const Vector3& s) { mLocalScale = s; }
+  void SetLocalScale(const Vector3& s) { mLocalScale = s, ++mVersion; }
   Vector3 GetLocalEulerAngles() const { return Math::EulerAngles(mLocalRotation); }
   void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Math::Euler(e)); }
 
@@ -52,6 +53,10 @@ class Transform final : public Component {
   Vector3 TransformVector(const Vector3& local) const;  // turned and scaled
   glm::mat4 LocalToWorldMatrix() const;
   glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+  // Counts every change of the local pose or of the parent: a world pose read earlier still
+  // holds while this and every ancestor's count stay the same.
+  std::uint32_t GetVersion() const { return mVersion; }
 
   Transform* GetParent() const { return mParent; }
   // Re-parents; with worldPositionStays the world pose is kept, otherwise the local one.
@@ -86,6 +91,7 @@ class Transform final : public Component {
   Vector3 mLocalScale{1};
   Transform* mParent = nullptr;
   std::vector<Transform*> mChildren;
+  std::uint32_t mVersion = 0;
   TransformWatcher* mWatcher = nullptr;
 };
 
