@@ -12,6 +12,8 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "engine/gesture/TemplateReader.h"
 #include "game/drawing/GestureResult.h"
@@ -20,9 +22,11 @@ namespace app {
 
 namespace {
 
-// Hand-drawn strokes hold a few hundred points; a replay's cost grows with the trail on screen,
-// so a file far past that is refused instead of running for minutes.
-constexpr std::size_t kMaxStrokePoints = 2000;
+// Hand-drawn strokes hold a few hundred points and run a few thousand pixels. A replay costs a
+// frame per point and a dot per few pixels of path, so both are bounded: a file far past either
+// is refused before it runs for long or fills the memory with dots (at the caps, about a second).
+constexpr std::size_t kMaxStrokePoints = 10000;
+constexpr double kMaxPathPixels = 1e6;
 
 struct Settings {
   bool flipY = false;
@@ -95,6 +99,26 @@ std::vector<engine::Vector2> ToScreen(const std::vector<engine::gesture::Point>&
   return out;
 }
 
+// "1234 px", "3e+32 px", or "endless length" past the double range.
+std::string Pixels(double length) {
+  if (!std::isfinite(length)) return "endless length";
+  std::ostringstream out;
+  if (length < 1e12) out << std::llround(length);
+  else out << length;
+  out << " px";
+  return out.str();
+}
+
+// Screen pixels from the first point to the last, in doubles so a path past the float range
+// reads as endless rather than wrapping.
+double PathLength(const std::vector<engine::Vector2>& screen) {
+  double length = 0;
+  for (std::size_t i = 1; i < screen.size(); ++i)
+    length += std::hypot(static_cast<double>(screen[i].x) - screen[i - 1].x,
+                         static_cast<double>(screen[i].y) - screen[i - 1].y);
+  return length;
+}
+
 }  // namespace
 
 int RunClassify(const std::vector<std::string>& args) {
@@ -129,10 +153,16 @@ int ClassifyFiles(StrokeReplay& replay, const std::vector<std::string>& args) {
       unreadable = true;
       continue;
     }
+    const std::vector<engine::Vector2> screen = ToScreen(data->Points, *settings, centre);
+    if (const double length = PathLength(screen); !(length <= kMaxPathPixels)) {
+      std::cerr << file << ": a path of " << Pixels(length) << " on screen; a stroke runs at most "
+                << Pixels(kMaxPathPixels) << '\n';
+      unreadable = true;
+      continue;
+    }
     // One raw point per frame, as a 60 Hz touch screen delivers them, or at their recorded times.
     const bool timed = settings->timed && data->Times.size() == data->Points.size();
-    const game::GestureResult result =
-        replay.Replay(ToScreen(data->Points, *settings, centre), timed ? &data->Times : nullptr);
+    const game::GestureResult result = replay.Replay(screen, timed ? &data->Times : nullptr);
     const game::eElementType element = game::ElementFor(result);
     ++counts[static_cast<int>(element)];
     std::printf("%s\t%s\t%.4f\t%s\n", file.c_str(), result.ClassName.c_str(), result.Score,

@@ -14,7 +14,8 @@ namespace app {
 /// template XML format). Prints `<file>\t<class name>\t<score>\t<element>` per file, then one
 /// `<element>\t<count>` line per element. 0 when every file was read, 1 when some could not
 /// be (named on stderr), 2 for bad arguments.
-/// Stroke files of more than 2000 points are refused by name (exit 1), so a replay stays short.
+/// Stroke files of more than 10,000 points, or whose path on screen (after --scale) runs more than
+/// 1,000,000 px, are refused by name (exit 1), so a replay stays short and its trail small.
 int RunClassify(const std::vector<std::string>& args);
 
 class StrokeReplay;

@@ -104,8 +104,9 @@ bool MenuGame::IsReadyToCast() const {
 }
 
 void MenuGame::ClearDraw() {
-  for (const auto& dot : DrawedDots)
-    if (dot) GetScene().Destroy(dot->GetGameObject());
+  // Newest first: each dot then leaves the end of the draw area's list of children.
+  for (auto it = DrawedDots.rbegin(); it != DrawedDots.rend(); ++it)
+    if (*it) GetScene().Destroy((*it)->GetGameObject());
   DrawedDots.clear();
   DrawPoints.clear();
 }

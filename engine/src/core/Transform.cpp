@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,6 +16,7 @@ Vector3 Transform::GetPosition() const { return mParent ? mParent->TransformPoin
 void Transform::SetPosition(const Vector3& p) {
   mLocalPosition = mParent ? mParent->InverseTransformPoint(p) : p;
   ++mVersion;
+  Moved();
 }
 
 Quaternion Transform::GetRotation() const {
@@ -76,10 +78,12 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 }
 
 void Transform::AttachChild(Transform* child) { mChildren.push_back(child); }
-// A child is listed once: find and erase it rather than sweep the whole list, so a trail of
-// thousands of dots cleared one by one costs a move per dot, not a pass over the list.
+// A child is listed once: find and erase it rather than sweep the whole list. The search starts
+// from the newest child, so a trail of thousands of dots cleared newest first costs each dot
+// neither a search nor a shift of the others.
 void Transform::DetachChild(Transform* child) {
-  if (auto it = std::find(mChildren.begin(), mChildren.end(), child); it != mChildren.end()) mChildren.erase(it);
+  if (auto it = std::find(mChildren.rbegin(), mChildren.rend(), child); it != mChildren.rend())
+    mChildren.erase(std::next(it).base());
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -104,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
     mLocalScale = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
   }
+  Moved();
   go.RefreshActiveInHierarchy(mParent ? mParent->GetGameObject().IsActiveInHierarchy() : true);
 }
 

@@ -11,12 +11,9 @@
 
 namespace engine {
 
-namespace {
-
-void LayoutBelow(Transform& parent, const UiRect& parentRect) {
+void Canvas::LayoutBelow(Transform& parent, const UiRect& parentRect) {
   for (Transform* child : parent.Children()) {
-    // Hidden panels are laid out when they show: the input phase and the draw of every frame
-    // lay out again, before anything hits or draws them.
+    // Hidden panels are laid out when they show: their rects ask for it as they come on.
     if (!child->GetGameObject().IsActiveSelf()) continue;
     // A plain Transform among rects is a point: children anchor to its origin.
     UiRect rect;
@@ -24,8 +21,6 @@ void LayoutBelow(Transform& parent, const UiRect& parentRect) {
     LayoutBelow(*child, rect);
   }
 }
-
-}  // namespace
 
 void Canvas::Fields(FieldVisitor& v) {
   v("renderMode", mRenderMode);
@@ -77,6 +72,8 @@ void Canvas::Layout(float screenWidth, float screenHeight) {
     const Vector2 size = own ? own->GetSizeDelta() : Vector2(0);
     rect = UiRect{-pivot * size, size};
   }
+  mRect = rect;
+  mNeedsLayout = false;
   if (own) own->SetDrivenRect(rect);
   LayoutBelow(t, rect);
 }

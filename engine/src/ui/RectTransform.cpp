@@ -30,6 +30,25 @@ void RectTransform::Awake() {
     mPlacedLocal = Vector2(GetTransform().GetLocalPosition());
     mHasPlaced = true;
   }
+  mUi = &GetScene().GetSystem<UiSystem>();
+  GetTransform().SetWatcher(this);
+}
+
+void RectTransform::OnDestroy() {
+  if (GetTransform().GetWatcher() == this) GetTransform().SetWatcher(nullptr);
+  mUi = nullptr;
+}
+
+void RectTransform::OnTransformMoved(Transform&) {
+  if (!mPlacing) NeedLayout();
+}
+
+void RectTransform::NeedLayout() {
+  mNeedsLayout = true;
+  if (mUi && !mQueued) {
+    mQueued = true;
+    mUi->Enqueue(*this);
+  }
 }
 
 Vector2 RectTransform::AnchorReference(const UiRect& parentRect) const {
@@ -51,6 +70,7 @@ Vector2 RectTransform::GetAnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
   mAnchoredPosition = p;
   mAnchoredSet = true;
+  NeedLayout();
 }
 
 const UiRect& RectTransform::Place(const UiRect& parentRect) {
@@ -71,10 +91,13 @@ const UiRect& RectTransform::Place(const UiRect& parentRect) {
     mPlacedLocal = Vector2(local);
   } else {
     const Vector2 p = reference + mAnchoredPosition;
+    mPlacing = true;
     t.SetLocalPosition(Vector3(p, local.z));
+    mPlacing = false;
     mPlacedLocal = p;
   }
   mAnchoredSet = false;
+  mNeedsLayout = false;
   mRect = UiRect{-mPivot * size, size};
   return mRect;
 }
@@ -84,6 +107,7 @@ void RectTransform::SetDrivenRect(const UiRect& rect) {
   mPlacedLocal = Vector2(GetTransform().GetLocalPosition());
   mHasPlaced = true;
   mAnchoredSet = false;
+  mNeedsLayout = false;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -115,8 +139,8 @@ bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
 
 namespace engine {
 
-void RectTransform::OnEnable() {
-  if (auto* ui = GetScene().FindSystem<UiSystem>()) ui->MarkLayoutStale();
-}
+// Hidden rects are not laid out: one that comes into view is placed before anything hits or
+// draws it.
+void RectTransform::OnEnable() { NeedLayout(); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -61,16 +62,12 @@ void CollectBelow(const Canvas& canvas, const Transform& t, std::vector<UiDrawIt
 
 void UiSystem::OnPhase(FramePhase phase, float) {
   if (phase == FramePhase::Input) {
-    // Since the last draw's layout only starts and the end of frame have run: lay out again
-    // only for what can have changed that matters now, a touch to route or a new screen size.
-    const Input& in = mScene.GetRuntime().GetInput();
-    const Screen& screen = *mScene.GetRuntime().GetServices().screen;
-    if (mLayoutStale || in.GetMouseButtonDown(0) || in.GetMouseButtonUp(0) || screen.Width() != mLaidOutWidth ||
-        screen.Height() != mLaidOutHeight)
-      Layout();
+    // Since the last draw's layout only starts and the end of frame have run: what they changed
+    // is placed before this frame's touch is routed.
+    LayoutChanged();
     RoutePointer();
   } else if (phase == FramePhase::BeforeDraw) {
-    Layout();
+    LayoutChanged();
   }
 }
 
@@ -80,8 +77,14 @@ void UiSystem::AddCanvas(Canvas& canvas) {
   mCanvases.emplace_back(&canvas);
 }
 
+void UiSystem::Enqueue(RectTransform& rect) { mQueue.emplace_back(&rect); }
+
+bool UiSystem::ScreenChanged() const {
+  const Screen& screen = *mScene.GetRuntime().GetServices().screen;
+  return screen.Width() != mLaidOutWidth || screen.Height() != mLaidOutHeight;
+}
+
 void UiSystem::Layout() {
-  mLayoutStale = false;
   std::erase_if(mCanvases, [](const Ref<Canvas>& c) { return !c; });
   const Screen& screen = *mScene.GetRuntime().GetServices().screen;
   mLaidOutWidth = screen.Width();
@@ -92,6 +95,67 @@ void UiSystem::Layout() {
     Canvas* c = mCanvases[i].Get();
     if (c && c->IsActiveAndEnabled() && !c->IsNested()) c->Layout(w, h);
   }
+  // Every shown rect has its place; hidden ones ask again when they show.
+  for (const auto& r : mQueue)
+    if (RectTransform* rect = r.Get()) rect->mQueued = false;
+  mQueue.clear();
+}
+
+void UiSystem::LayoutChanged() {
+  if (ScreenChanged()) {
+    Layout();
+    return;
+  }
+  const Screen& screen = *mScene.GetRuntime().GetServices().screen;
+  const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+  for (std::size_t i = 0; i < mCanvases.size(); ++i) {
+    Canvas* c = mCanvases[i].Get();
+    if (c && c->NeedsLayout() && c->IsActiveAndEnabled() && !c->IsNested()) c->Layout(w, h);
+  }
+  if (mQueue.empty()) return;
+  // Parents before children, so a child is placed in its parent's new rect; a rect a parent's
+  // change has placed already is passed over. Rects asking while this runs wait for the next.
+  std::swap(mQueue, mQueueTaken);
+  mByDepth.clear();
+  for (const auto& r : mQueueTaken) {
+    RectTransform* rect = r.Get();
+    if (!rect) continue;
+    rect->mQueued = false;
+    if (!rect->NeedsLayout()) continue;
+    std::size_t depth = 0;
+    for (const Transform* t = rect->GetTransform().GetParent(); t; t = t->GetParent()) ++depth;
+    mByDepth.emplace_back(depth, rect);
+  }
+  mQueueTaken.clear();
+  std::sort(mByDepth.begin(), mByDepth.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, rect] : mByDepth)
+    if (rect->NeedsLayout()) PlaceQueued(*rect, w, h);
+}
+
+void UiSystem::PlaceQueued(RectTransform& rect, float screenWidth, float screenHeight) {
+  // Hidden: placed when it shows. Outside every canvas: never laid out.
+  if (!rect.GetGameObject().IsActiveInHierarchy()) return;
+  Transform& t = rect.GetTransform();
+  Canvas* root = nullptr;
+  for (Transform* at = &t; at; at = at->GetParent())
+    if (auto* c = at->GetGameObject().GetComponent<Canvas>()) root = c;
+  if (!root || !root->IsActiveAndEnabled()) return;
+  if (&root->GetTransform() == &t) {
+    // A canvas's own rect is the canvas's to decide, and all below it follows.
+    root->Layout(screenWidth, screenHeight);
+    return;
+  }
+  // The parent's rect as the last layout left it: a rect's, the canvas's own, or a point.
+  UiRect parentRect;
+  const GameObject& parent = t.GetParent()->GetGameObject();
+  if (const auto* r = parent.GetComponent<RectTransform>())
+    parentRect = r->GetRect();
+  else if (&parent == &root->GetGameObject())
+    parentRect = root->GetRect();
+  const UiRect before = rect.GetRect();
+  const UiRect& now = rect.Place(parentRect);
+  if (now != before) Canvas::LayoutBelow(t, now);
 }
 
 const std::vector<Canvas*>& UiSystem::SortedCanvases() {
@@ -117,7 +181,7 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
 }
 
 GameObject* UiSystem::Raycast(const Vector2& screenPoint) {
-  if (mLayoutStale) Layout();
+  LayoutChanged();
   CollectDrawList(mScratch);
   const Vector3 p(screenPoint, 0);
   for (auto it = mScratch.rbegin(); it != mScratch.rend(); ++it)

@@ -145,11 +145,13 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
   const std::string square = Write("square.xml", RawSquare(100));
   const std::string one = Write("one.xml", {{10, 10, 0}});
   const std::string wide = Write("wide.xml", {{-3e38f, 0, 0}, {3e38f, 10, 0}, {0, 3e38f, 0}});
-  // Far wider jumps than a finger makes: each point lays a long trail, and replays used to take
-  // minutes. Refused before any of it is replayed.
+  // More points than any hand draws, or far wider jumps than a finger makes: each point costs a
+  // frame and each few pixels of path a dot. Refused before any of it is replayed.
+  std::vector<Point> tap(10001, Point{5, 5, 0});
+  const std::string tooLong = Write("toolong.xml", tap);
   std::vector<Point> scribble;
-  for (int i = 0; i < 2001; ++i) scribble.push_back({static_cast<float>(i % 2) * 900, static_cast<float>(i % 3) * 900, 0});
-  const std::string tooLong = Write("toolong.xml", scribble);
+  for (int i = 0; i < 2000; ++i) scribble.push_back({static_cast<float>(i % 2) * 900, static_cast<float>(i % 3) * 900, 0});
+  const std::string scribbled = Write("scribble.xml", scribble);
   std::filesystem::create_directories(data / "folder.xml");
   std::ofstream(data / "empty.xml").close();
   std::ofstream(data / "nopoints.xml") << "<Gesture Name=\"s\"></Gesture>";
@@ -177,9 +179,10 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
       {{at("empty.xml"), square}, 1, at("empty.xml") + ": not well-formed XML"},
       {{at("nopoints.xml"), square}, 1, at("nopoints.xml") + ": no points"},
       {{at("nan.xml"), square}, 1, at("nan.xml") + ": <Point> 1 (byte 19) has X = \"nan\", which is not a number"},
-      {{tooLong, square}, 1, tooLong + ": 2001 points; a stroke file holds at most 2000"},
+      {{tooLong, square}, 1, tooLong + ": 10001 points; a stroke file holds at most 10000"},
+      {{scribbled, square}, 1, scribbled + ": a path of 3036931 px on screen; a stroke runs at most 1000000 px"},
+      {{wide, square}, 1, wide + ": a path of 1.02426e+39 px on screen"},
       {{one}, 0, one + "\tNo match\t0.0000\tNONE"},
-      {{wide}, 0, wide + "\tNo match\t0.0000\tNONE"},
   };
   for (const Row& row : rows) {
     ::testing::internal::CaptureStderr();

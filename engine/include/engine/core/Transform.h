@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 
@@ -15,7 +16,10 @@ enum class Space { Self, World };
 class Transform final : public Component {
  public:
   Vector3 GetLocalPosition() const { return mLocalPosition; }
-  void SetLocalPosition(const Vector3& p) { mLocalPosition = p, ++mVersion; }
+  void SetLocalPosition(const Vector3& p) {
+    mLocalPosition = p, ++mVersion;
+    Moved();
+  }
   Quaternion GetLocalRotation() const { return mLocalRotation; }
   void SetLocalRotation(const Quaternion& q) { mLocalRotation = glm::normalize(q), ++mVersion; }
   Vector3 GetLocalScale() const { return mLocalScale; }
@@ -67,12 +71,20 @@ class Transform final : public Component {
   // A descendant by name; "a/b" walks a path of names. Null when absent.
   Transform* Find(std::string_view path) const;
 
+  /// One watcher at a time, told of every change of the local position or the parent (not of
+  /// rotation or scale). The watcher clears itself before it goes; null clears.
+  void SetWatcher(TransformWatcher* watcher) { mWatcher = watcher; }
+  TransformWatcher* GetWatcher() const { return mWatcher; }
+
  private:
   friend class GameObject;
   friend class Scene;
 
   void AttachChild(Transform* child);
   void DetachChild(Transform* child);
+  void Moved() {
+    if (mWatcher) mWatcher->OnTransformMoved(*this);
+  }
 
   Vector3 mLocalPosition{0};
   Quaternion mLocalRotation{1, 0, 0, 0};
@@ -80,6 +92,7 @@ class Transform final : public Component {
   Transform* mParent = nullptr;
   std::vector<Transform*> mChildren;
   std::uint32_t mVersion = 0;
+  TransformWatcher* mWatcher = nullptr;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -34,16 +35,26 @@ class Canvas final : public Component {
  public:
   void Fields(FieldVisitor& v) override;
   void Awake() override;
+  void OnEnable() override { mNeedsLayout = true; }
 
   CanvasRenderMode GetRenderMode() const { return mRenderMode; }
-  void SetRenderMode(CanvasRenderMode mode) { mRenderMode = mode; }
+  void SetRenderMode(CanvasRenderMode mode) {
+    mRenderMode = mode;
+    mNeedsLayout = true;
+  }
   bool IsScreenSpace() const { return mRenderMode == CanvasRenderMode::ScreenSpaceOverlay; }
   int GetSortingOrder() const { return mSortingOrder; }
   void SetSortingOrder(int order) { mSortingOrder = order; }
   Vector2 GetReferenceResolution() const { return mReferenceResolution; }
-  void SetReferenceResolution(const Vector2& r) { mReferenceResolution = r; }
+  void SetReferenceResolution(const Vector2& r) {
+    mReferenceResolution = r;
+    mNeedsLayout = true;
+  }
   float GetMatchWidthOrHeight() const { return mMatchWidthOrHeight; }
-  void SetMatchWidthOrHeight(float m) { mMatchWidthOrHeight = m; }
+  void SetMatchWidthOrHeight(float m) {
+    mMatchWidthOrHeight = m;
+    mNeedsLayout = true;
+  }
 
   /// Screen pixels per canvas unit for a screen of this size (1 on a world canvas).
   float ScaleFactorFor(float screenWidth, float screenHeight) const;
@@ -55,6 +66,13 @@ class Canvas final : public Component {
   /// Lays out this canvas and everything below it for a screen of this size (the UI
   /// system passes the current one).
   void Layout(float screenWidth, float screenHeight);
+  /// Places every shown rect below `parent` inside `parentRect`, top down.
+  static void LayoutBelow(Transform& parent, const UiRect& parentRect);
+  /// Its settings changed, or it came back on, since its last layout.
+  bool NeedsLayout() const { return mNeedsLayout; }
+  /// The canvas's rect in its own frame as the last layout made it: the parent rect of the
+  /// rects right below it.
+  const UiRect& GetRect() const { return mRect; }
 
  private:
   CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
@@ -62,6 +80,8 @@ class Canvas final : public Component {
   Vector2 mReferenceResolution{1080, 1920};
   float mMatchWidthOrHeight = 0;
   float mScaleFactor = 1;
+  UiRect mRect;
+  bool mNeedsLayout = true;
 };
 
 }  // namespace engine

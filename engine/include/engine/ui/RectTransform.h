@@ -5,9 +5,12 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
+
+class UiSystem;
 
 /// Geometry, in the parent rect's local units — canvas units, which a screen canvas scales
 /// to pixels and a world canvas by its own Transform's scale:
@@ -29,20 +32,38 @@ namespace engine {
 ///
 /// The layout runs in the UI system at the start of the input phase and before drawing, and
 /// at once on UiSystem::Layout(); GetRect() and the corners are those of the last layout.
-class RectTransform final : public Component {
+/// It is incremental: a rect is placed again only when its own values were set, its Transform
+/// was moved or re-parented, it came into view, or its parent's rect changed size or place (a
+/// new screen size lays out everything). A dot left alone under the finger costs no frame
+/// anything after the one that placed it.
+class RectTransform final : public Component, public TransformWatcher {
  public:
   void Fields(FieldVisitor& v) override;
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
+  void OnTransformMoved(Transform& moved) override;
 
   Vector2 GetAnchorMin() const { return mAnchorMin; }
-  void SetAnchorMin(const Vector2& a) { mAnchorMin = a; }
+  void SetAnchorMin(const Vector2& a) {
+    mAnchorMin = a;
+    NeedLayout();
+  }
   Vector2 GetAnchorMax() const { return mAnchorMax; }
-  void SetAnchorMax(const Vector2& a) { mAnchorMax = a; }
+  void SetAnchorMax(const Vector2& a) {
+    mAnchorMax = a;
+    NeedLayout();
+  }
   Vector2 GetPivot() const { return mPivot; }
-  void SetPivot(const Vector2& p) { mPivot = p; }
+  void SetPivot(const Vector2& p) {
+    mPivot = p;
+    NeedLayout();
+  }
   Vector2 GetSizeDelta() const { return mSizeDelta; }
-  void SetSizeDelta(const Vector2& s) { mSizeDelta = s; }
+  void SetSizeDelta(const Vector2& s) {
+    mSizeDelta = s;
+    NeedLayout();
+  }
   // Current even between a code move and the next layout.
   Vector2 GetAnchoredPosition() const;
   void SetAnchoredPosition(const Vector2& p);
@@ -64,8 +85,14 @@ class RectTransform final : public Component {
   const UiRect& Place(const UiRect& parentRect);
   /// For a canvas root, whose rect the canvas decides and whose Transform it drives.
   void SetDrivenRect(const UiRect& rect);
+  /// Waiting to be placed: changed since the last layout that reached it.
+  bool NeedsLayout() const { return mNeedsLayout; }
 
  private:
+  friend class UiSystem;
+  // Marks this rect for the next layout and hands it to the UI system once.
+  void NeedLayout();
+
   Vector2 mAnchorMin{0.5f};
   Vector2 mAnchorMax{0.5f};
   Vector2 mPivot{0.5f};
@@ -79,6 +106,10 @@ class RectTransform final : public Component {
   Vector2 mPlacedLocal{0};      // the Transform's local x, y as the layout (or the build) left it
   bool mHasPlaced = false;
   bool mAnchoredSet = false;    // SetAnchoredPosition since the last layout: it leads
+  bool mNeedsLayout = true;
+  bool mQueued = false;         // in the UI system's list of rects to place
+  bool mPlacing = false;        // the layout itself is moving the Transform
+  UiSystem* mUi = nullptr;      // the scene's, once awake
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // rects under it (see PointerHandler.h) and lists what the front end draws, back to front.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,19 +23,23 @@ struct UiDrawItem {
   const Graphic* graphic;  // an Image or a Text
 };
 
-/// Created by the first canvas that wakes (Scene::GetSystem<UiSystem>()). Each frame, in the
-/// input phase — after starts, before physics and updates — it delivers this frame's press and
-/// release of the first touch, laying the canvases out first when there is one (or the screen
-/// size changed, or a rect came into view); it lays out before drawing so that changes made by
-/// updates are drawn where they belong. Between two frames' layouts only starts run.
+/// Created by the first canvas or rect that wakes (Scene::GetSystem<UiSystem>()). Each frame, in
+/// the input phase — after starts, before physics and updates — it delivers this frame's press
+/// and release of the first touch, laying out first what changed; it lays out again before
+/// drawing so that changes made by updates are drawn where they belong. Those layouts are
+/// incremental (see RectTransform.h): only the rects that asked and what lies below a rect whose
+/// rect changed, or everything when the screen size changed.
 class UiSystem final : public SceneSystem {
  public:
   explicit UiSystem(Scene& scene) : mScene(scene) {}
 
   void OnPhase(FramePhase phase, float deltaTime) override;
 
-  /// Lays out every active canvas now, for the screen size the runtime's services hold.
+  /// Lays out every active canvas now, all of it, for the screen size the runtime's services hold.
   void Layout();
+  /// Lays out what changed since the last layout: the whole of a canvas whose settings changed
+  /// and every rect that asked, parents before children. Everything on a new screen size.
+  void LayoutChanged();
   /// The object of the topmost active, enabled raycast-target graphic on a screen canvas
   /// under `screenPoint`: higher sorting order first, then later in hierarchy order. Null
   /// when the point hits nothing.
@@ -49,8 +54,8 @@ class UiSystem final : public SceneSystem {
 
   /// Called by Canvas::Awake.
   void AddCanvas(Canvas& canvas);
-  /// A rect came into view (hidden ones are not laid out): lay out again before the next hit test.
-  void MarkLayoutStale() { mLayoutStale = true; }
+  /// Called by a rect that needs placing, once until it is placed.
+  void Enqueue(RectTransform& rect);
 
  private:
   const std::vector<Canvas*>& SortedCanvases();
@@ -58,10 +63,13 @@ class UiSystem final : public SceneSystem {
   void Press(const Vector2& position);
   void Release(const Vector2& position);
   GameObject* HandlerObjectAt(const Vector2& position);
+  bool ScreenChanged() const;
+  void PlaceQueued(RectTransform& rect, float screenWidth, float screenHeight);
 
   Scene& mScene;
   std::vector<Ref<Canvas>> mCanvases;
-  bool mLayoutStale = false;
+  std::vector<Ref<RectTransform>> mQueue, mQueueTaken;
+  std::vector<std::pair<std::size_t, RectTransform*>> mByDepth;
   int mLaidOutWidth = -1, mLaidOutHeight = -1;  // the screen the last layout was for
   std::vector<UiDrawItem> mScratch;
   std::vector<Canvas*> mSorted;  // reused by every sort, like the two paths below
