@@ -51,7 +51,8 @@ std::string UsageText() {
          "                     bodies and memory, and checks the run's level events; a line\n"
          "                     every 50 runs and a report; exits 4 when the heap in use ends\n"
          "                     more than 5% above its figure after run 50, when a level is set\n"
-         "                     up with more live than at its first visit, or on missing events\n"         "                     without --data-dir it plays in a fresh temporary folder, never\n"
+         "                     up with more live than at its first visit, or on missing events;\n"
+         "                     without --data-dir it plays in a fresh temporary folder, never\n"
          "                     on the saved game\n"
          "  --fullscreen       window: fill the screen\n"
          "  --size WxH         window: size in screen units (default 540x960)\n"
@@ -70,9 +71,12 @@ std::string UsageText() {
          "  --record NAME      window: play the game's scene while every stroke on the\n"
          "                     draw area is saved as a template NAME-TIME.xml in the data\n"
          "                     folder (strokes then cast nothing)\n"
-         "  --classify FILE... [--flip-y] [--scale K]\n"
+         "  --classify FILE... [--flip-y] [--scale K] [--timing] [--resources DIR]\n"
+         "             [--player-data DIR]\n"
          "                     replay stroke files through the draw surface and print what\n"
-         "                     each one casts (no window)\n"
+         "                     each one casts (no window); --timing feeds the points at their\n"
+         "                     recorded times, --resources reads another template set,\n"
+         "                     --player-data adds that data folder's kept strokes\n"
          "  --help             this text\n";
 }
 
