@@ -302,6 +302,19 @@ class JsonFieldReader final : public FieldVisitor {
   std::vector<std::string_view> mUsed;
 };
 
+// Marks a template as being built for as long as one of its instances is. Met again while its own
+// instance is built, the template holds itself, and would forever.
+struct BuildingTemplate {
+  const PrefabAsset& prefab;
+  explicit BuildingTemplate(const PrefabAsset& p) : prefab(p) {
+    if (prefab.building) throw LoadError("the template holds an instance of itself");
+    prefab.building = true;
+  }
+  ~BuildingTemplate() { prefab.building = false; }
+  BuildingTemplate(const BuildingTemplate&) = delete;
+  BuildingTemplate& operator=(const BuildingTemplate&) = delete;
+};
+
 GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget);
 
 const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
@@ -502,13 +515,7 @@ void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& built) {
 }
 
 GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
-  // Met again while its own instance is built: the template holds itself, and would forever.
-  if (prefab.building) throw LoadError("the template holds an instance of itself");
-  prefab.building = true;
-  struct Done {
-    const PrefabAsset& prefab;
-    ~Done() { prefab.building = false; }
-  } done{prefab};
+  const BuildingTemplate building(prefab);
   BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
   Builder b(scope);
   scene.BeginLoading();
@@ -631,12 +638,7 @@ GameObject& BuildPlanned(BuildScope& scope, const PrefabPlan::Object& p, Transfo
 
 // The same objects, components and values as the JSON build of the template, in the same order.
 GameObject& BuildFromPlan(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
-  if (prefab.building) throw LoadError("the template holds an instance of itself");
-  prefab.building = true;
-  struct Done {
-    const PrefabAsset& prefab;
-    ~Done() { prefab.building = false; }
-  } done{prefab};
+  const BuildingTemplate building(prefab);
   BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
   std::vector<GameObject*> created;
   std::vector<PlannedRef> refs;
