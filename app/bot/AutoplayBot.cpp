@@ -79,9 +79,9 @@ static_assert(CastRange(E) <= game::Reach(E) && CastRange(A) <= game::Reach(A) &
                   CastRange(W) <= game::Reach(W) && CastRange(X) <= game::Reach(X),
               "a person casts only what would reach");
 
-// From the lift of the finger to the touch: a boulder gathers for most of a second, then flies
-// at 40 units/s; streams and strikes are out at once.
-float Travel(eElementType e, float distance) { return e == E ? 0.8f + distance / 40 : 0.2f; }
+// From the lift of the finger to the touch: a boulder gathers for most of a second, then flies;
+// streams and strikes are out at once.
+float Travel(eElementType e, float distance) { return e == E ? 0.8f + distance / game::kBoulderSpeed : 0.2f; }
 
 // A person's reaction to a new target or stage, seconds; the pause between two shapes, frames.
 constexpr float kReactMin = 0.6f, kReactMax = 1.0f;
@@ -190,7 +190,7 @@ eElementType AutoplayBot::ChooseElement() {
         for (const BenderSeen& seen : mBenders)
           if (seen.who == bender && seen.castAt > -50) {
             const float touchAt = mClock + mStrokeSeconds + Travel(E, best);
-            const float nextCast = seen.castAt + 4.5f;
+            const float nextCast = seen.castAt + game::kBenderCastPeriod;
             if (touchAt > nextCast - 0.2f && touchAt < nextCast + 1.2f) return eElementType::NONE;
           }
       }

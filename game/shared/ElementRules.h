@@ -41,9 +41,12 @@ class ElementSet {
   unsigned mBits = 0;
 };
 
+// A thrown boulder's speed off the hands, units per second.
+inline constexpr float kBoulderSpeed = 40;
+
 // How far from the player an element still touches a man-sized enemy standing on level ground,
 // in units from the player's place to the enemy's: the gust 5.4, the streams 5.5, the strike 9.4;
-// a boulder flies 40 units/s and rolls on until it breaks two seconds after the throw, some 69
+// a boulder flies at kBoulderSpeed and rolls on until it breaks two seconds after the throw, some 69
 // units out, far beyond any stage.
 constexpr float Reach(eElementType e) {
   switch (e) {
