@@ -3,11 +3,8 @@
 #include "AutoplayBot.h"
 
 #include <initializer_list>
-#include <string_view>
-#include <typeindex>
 
 #include "StrokeShapes.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -17,16 +14,15 @@
 #include "game/combat/BaseAi.h"
 #include "game/combat/BaseTrap.h"
 #include "game/combat/BenderAi.h"
+#include "game/combat/FoeRules.h"
 #include "game/combat/MeleeIceManAi.h"
 #include "game/combat/MeleeIceManBigBoss.h"
-#include "game/combat/MeleeSingularAi.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
 #include "game/flow/StageController.h"
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
-#include "game/shared/ElementRules.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/MenuGame.h"
 
@@ -38,12 +34,6 @@ using game::eElementType;
 
 constexpr eElementType E = eElementType::EARTH, F = eElementType::FIRE, W = eElementType::WATER,
                        X = eElementType::ELECTRIC, A = eElementType::AIR;
-
-// The game's rules for the enemy or trap `c`, found by its class's name in the table.
-const game::FoeRules& RulesOf(const engine::Component& c, bool isEnemy) {
-  const engine::ComponentInfo* info = c.GetRuntime().Registry().Find(std::type_index(typeid(c)));
-  return game::FoeRulesOf(info ? std::string_view(info->name) : std::string_view(), isEnemy);
-}
 
 // The elements of each tier of `foe`, best first; within a tier any will do, so a person varies.
 std::vector<std::vector<eElementType>> TiersOf(const game::FoeRules& foe, eElementType own) {
@@ -173,7 +163,7 @@ eElementType AutoplayBot::ChooseElement() {
   std::vector<std::vector<eElementType>> tiers;
   if (target) {
     if (Melting(*target)) return eElementType::NONE;
-    const game::FoeRules& rules = RulesOf(*target, true);
+    const game::FoeRules& rules = game::RulesOf(*target);
     if (rules.standsAt > 0) {
       // It fights from afar: only what carries that far gets it, a boulder.
       eElementType far = eElementType::NONE;
@@ -196,8 +186,7 @@ eElementType AutoplayBot::ChooseElement() {
       }
       return far;
     }
-    const auto* singular = dynamic_cast<const game::MeleeSingularAi*>(target);
-    const auto all = TiersOf(rules, singular ? singular->ElementType : eElementType::NONE);
+    const auto all = TiersOf(rules, game::OwnElementOf(*target));
     if (rules.waitForBest && !all.empty()) {
       // The best ends it at once; anything else only chips at it and pushes it back.
       for (eElementType e : all.front())
@@ -211,7 +200,7 @@ eElementType AutoplayBot::ChooseElement() {
   } else {
     for (const auto& trap : stage.mTraps)
       if (trap && !trap->IsDone) {
-        tiers = TiersOf(RulesOf(*trap, false), eElementType::NONE);
+        tiers = TiersOf(game::RulesOf(*trap), eElementType::NONE);
         break;
       }
     if (tiers.empty()) return eElementType::NONE;

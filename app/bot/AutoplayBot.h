@@ -1,6 +1,7 @@
 // The bot that plays like a person: it looks at the screen and the stage in front of it,
 // picks an element that works, and draws its shape with one finger, through the input only.
-// Leans on the game's managers for reading and on StrokeShapes for the strokes.
+// Leans on the game's managers for reading, on the rules table for what works, and on
+// StrokeShapes for the strokes.
 #pragma once
 
 #include <cstdint>

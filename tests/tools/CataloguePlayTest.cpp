@@ -6,16 +6,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <typeindex>
 
 #include "engine/EngineModules.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/GameModule.h"
 #include "game/combat/BaseAi.h"
 #include "game/combat/BaseTrap.h"
-#include "game/combat/MeleeSingularAi.h"
+#include "game/combat/FoeRules.h"
 #include "game/flow/CommonSaves.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
@@ -52,11 +50,8 @@ engine::Component* Target(game::StageController& stage, engine::Vector3 from, fl
 // the best element that reaches it now, else the one that hurts it from furthest, held until
 // the target comes into its reach.
 eElementType ReadingChoice(engine::Component& target, float distance) {
-  const engine::ComponentInfo* info = target.GetRuntime().Registry().Find(std::type_index(typeid(target)));
-  const bool enemy = dynamic_cast<game::BaseAi*>(&target) != nullptr;
-  const game::FoeRules& rules = game::FoeRulesOf(info ? info->name : "", enemy);
-  const auto* singular = dynamic_cast<game::MeleeSingularAi*>(&target);
-  if (singular) return singular->ElementType;
+  const game::FoeRules& rules = game::RulesOf(target);
+  if (rules.onlyItsOwnElement) return game::OwnElementOf(target);
   eElementType furthest = eElementType::NONE;
   for (const game::ElementSet& tier : rules.tiers)
     for (eElementType e : game::kElements) {

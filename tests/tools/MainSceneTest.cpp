@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <typeindex>
 #include <typeinfo>
 
 #include "engine/EngineModules.h"
@@ -14,12 +13,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/GameModule.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/combat/BenderAi.h"
 #include "game/combat/ColapsableDoor.h"
 #include "game/combat/DoorTrap.h"
 #include "game/combat/DynamicEnv.h"
 #include "game/combat/FireTrap.h"
+#include "game/combat/FoeRules.h"
 #include "game/combat/IceTrap.h"
 #include "game/combat/MeleeAi.h"
 #include "game/combat/MeleeBigBoss.h"
@@ -58,14 +57,6 @@ class MainSceneTest : public ::testing::Test {
 
   engine::Runtime rt;
 };
-
-// What the player may cast to beat an enemy or trap where it stands, as the game's rules say.
-game::ElementSet Beats(const engine::Component& c) {
-  const engine::ComponentInfo* info = c.GetRuntime().Registry().Find(std::type_index(typeid(c)));
-  const auto* singular = dynamic_cast<const game::MeleeSingularAi*>(&c);
-  return game::Defeating(game::FoeRulesOf(info ? info->name : "", dynamic_cast<const game::BaseAi*>(&c) != nullptr),
-                         singular ? singular->ElementType : eElementType::NONE);
-}
 
 TEST_F(MainSceneTest, LoadsAndStartsWithoutAComplaint) {
   Load();
@@ -121,7 +112,7 @@ TEST_F(MainSceneTest, EachTutorialRunsWithItsElementOwnedAndEveryStageWinnableWi
       for (auto& trap : stage->mTraps) inStage.push_back(trap.Get());
       EXPECT_FALSE(inStage.empty()) << stage->GetGameObject().GetName() << " has nothing to teach";
       for (const engine::Component* c : inStage) {
-        EXPECT_TRUE(Beats(*c).Has(tutorial.element))
+        EXPECT_TRUE(game::DefeatingFoe(*c).Has(tutorial.element))
             << c->GetGameObject().GetName() << " does not yield to the element taught";
         ++foes;
       }

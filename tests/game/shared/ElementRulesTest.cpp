@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <typeindex>
 
 #include "../combat/CombatFixture.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/combat/BaseTrap.h"
-#include "game/combat/MeleeSingularAi.h"
-#include "game/shared/ElementRules.h"
+#include "game/combat/FoeRules.h"
 
 namespace {
 
@@ -31,7 +28,6 @@ class ElementRulesTest : public CombatTest {
     o.SetTag("Element");
     return *o.AddComponent<engine::BoxCollider>();
   }
-  std::string ClassOf(const engine::Component& c) { return rt.Registry().Find(std::type_index(typeid(c)))->name; }
 };
 
 TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
@@ -39,7 +35,7 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
   // that went down, 0 for nothing.
   std::map<std::string, std::array<float, 5>> did;
   std::map<std::string, eElementType> own;
-  std::map<std::string, std::string> classOf;
+  std::map<std::string, const game::FoeRules*> rulesOf;
   std::map<std::string, float> health;
   for (eElementType e : game::kElements) {
     std::vector<json> placed;
@@ -50,9 +46,9 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
     for (const char* prefab : kFoePrefabs) {
       engine::GameObject& o = Find(prefab);
       if (auto* ai = o.GetComponent<game::BaseAi>()) {
-        classOf[prefab] = ClassOf(*ai);
+        rulesOf[prefab] = &game::RulesOf(*ai);
+        own[prefab] = game::OwnElementOf(*ai);
         health[prefab] = ai->Health;
-        if (auto* singular = dynamic_cast<game::MeleeSingularAi*>(ai)) own[prefab] = singular->ElementType;
         ai->_HasShield = false;  // the shield takes any first touch, whatever the element
         const float before = ai->_Health;
         ai->OnTriggerEnter(Touch(e));
@@ -60,7 +56,7 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
       } else {
         auto* trap = o.GetComponent<game::BaseTrap>();
         ASSERT_TRUE(trap) << prefab;
-        classOf[prefab] = ClassOf(*trap);
+        rulesOf[prefab] = &game::RulesOf(*trap);
         trap->OnTriggerEnter(Touch(e));
         traps.emplace_back(prefab, trap);
       }
@@ -71,12 +67,13 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
   }
 
   for (const char* prefab : kFoePrefabs) {
-    SCOPED_TRACE(std::string(prefab) + " (" + classOf[prefab] + ")");
-    const bool enemy = health.count(prefab) > 0;
-    const game::FoeRules& rules = game::FoeRulesOf(classOf[prefab], enemy);
+    const game::FoeRules& rules = *rulesOf[prefab];
+    SCOPED_TRACE(std::string(prefab) + " (" + std::string(rules.component) + ")");
     const auto& hit = did[prefab];
     const auto of = [&](eElementType e) { return hit[static_cast<int>(e)]; };
-    const game::ElementSet hurting = game::Hurting(rules, own.count(prefab) ? own[prefab] : eElementType::NONE);
+    const eElementType shows = own.count(prefab) ? own[prefab] : eElementType::NONE;
+    EXPECT_EQ(rules.onlyItsOwnElement, shows != eElementType::NONE);
+    const game::ElementSet hurting = game::Hurting(rules, shows);
     for (eElementType e : game::kElements)
       EXPECT_EQ(of(e) > 0, hurting.Has(e)) << engine::EnumNames<eElementType>::values[static_cast<int>(e)]
                                            << " did " << of(e);
@@ -101,7 +98,7 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
   // Every row of the table was driven here.
   for (const game::FoeRules& rules : game::kFoes) {
     bool driven = false;
-    for (const auto& [prefab, name] : classOf) driven = driven || name == rules.component;
+    for (const auto& [prefab, row] : rulesOf) driven = driven || row == &rules;
     EXPECT_TRUE(driven) << rules.component << " has rules but no template above";
   }
 }
