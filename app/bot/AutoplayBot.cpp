@@ -65,9 +65,13 @@ constexpr float CastRange(eElementType e) {
     default: return 4.5f;
   }
 }
-static_assert(CastRange(E) <= game::Reach(E) && CastRange(A) <= game::Reach(A) && CastRange(F) <= game::Reach(F) &&
-                  CastRange(W) <= game::Reach(W) && CastRange(X) <= game::Reach(X),
-              "a person casts only what would reach");
+static_assert(
+    [] {
+      for (eElementType e : game::kElements)
+        if (CastRange(e) > game::Reach(e)) return false;
+      return true;
+    }(),
+    "a person casts only what would reach");
 
 // From the lift of the finger to the touch: a boulder gathers for most of a second, then flies;
 // streams and strikes are out at once.

@@ -86,7 +86,8 @@ constexpr eElementType E = eElementType::EARTH, A = eElementType::AIR, F = eElem
                        W = eElementType::WATER, X = eElementType::ELECTRIC;
 // An enemy of the ordinary damage model: air only nudges, everything else hits in full.
 inline constexpr std::array<ElementSet, 3> kOrdinary = {ElementSet{E, F, W, X}, ElementSet{A}, ElementSet{}};
-// The bosses take a full hit from all but air; fire pushes them least, so it buys least time.
+// The bosses take a full hit from all but air. Fire comes after the other full hits because the
+// big boss barely reels from it, so it buys the least time; the runner boss is played alike.
 inline constexpr std::array<ElementSet, 3> kBoss = {ElementSet{E, W, X}, ElementSet{F}, ElementSet{A}};
 }  // namespace rules
 
