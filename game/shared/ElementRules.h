@@ -50,12 +50,17 @@ inline constexpr float kBoulderSpeed = 40;
 // units out, far beyond any stage.
 constexpr float Reach(eElementType e) {
   switch (e) {
-    case eElementType::EARTH: return 69;
-    case eElementType::AIR: return 5.4f;
+    case eElementType::EARTH:
+      return 69;
+    case eElementType::AIR:
+      return 5.4f;
     case eElementType::FIRE:
-    case eElementType::WATER: return 5.5f;
-    case eElementType::ELECTRIC: return 9.4f;
-    case eElementType::NONE: break;
+    case eElementType::WATER:
+      return 5.5f;
+    case eElementType::ELECTRIC:
+      return 9.4f;
+    case eElementType::NONE:
+      break;
   }
   return 0;
 }
@@ -82,8 +87,8 @@ struct FoeRules {
 };
 
 namespace rules {
-constexpr eElementType E = eElementType::EARTH, A = eElementType::AIR, F = eElementType::FIRE,
-                       W = eElementType::WATER, X = eElementType::ELECTRIC;
+constexpr eElementType E = eElementType::EARTH, A = eElementType::AIR, F = eElementType::FIRE, W = eElementType::WATER,
+                       X = eElementType::ELECTRIC;
 // An enemy of the ordinary damage model: air only nudges, everything else hits in full.
 inline constexpr std::array<ElementSet, 3> kOrdinary = {ElementSet{E, F, W, X}, ElementSet{A}, ElementSet{}};
 // The bosses take a full hit from all but air. Fire comes after the other full hits because the

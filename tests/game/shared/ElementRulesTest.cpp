@@ -75,8 +75,8 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
     EXPECT_EQ(rules.onlyItsOwnElement, shows != eElementType::NONE);
     const game::ElementSet hurting = game::Hurting(rules, shows);
     for (eElementType e : game::kElements)
-      EXPECT_EQ(of(e) > 0, hurting.Has(e)) << engine::EnumNames<eElementType>::values[static_cast<int>(e)]
-                                           << " did " << of(e);
+      EXPECT_EQ(of(e) > 0, hurting.Has(e))
+          << engine::EnumNames<eElementType>::values[static_cast<int>(e)] << " did " << of(e);
     // Best first: nothing in a tier does less than anything in a later one.
     for (std::size_t t = 0; t + 1 < rules.tiers.size(); ++t)
       for (eElementType better : game::kElements)
