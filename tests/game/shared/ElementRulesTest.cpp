@@ -36,7 +36,6 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
   std::map<std::string, std::array<float, 5>> did;
   std::map<std::string, eElementType> own;
   std::map<std::string, const game::FoeRules*> rulesOf;
-  std::map<std::string, float> health;
   for (eElementType e : game::kElements) {
     std::vector<json> placed;
     for (std::size_t i = 0; i < std::size(kFoePrefabs); ++i)
@@ -48,7 +47,6 @@ TEST_F(ElementRulesTest, EachKindTakesEachElementAsItsTiersSay) {
       if (auto* ai = o.GetComponent<game::BaseAi>()) {
         rulesOf[prefab] = &game::RulesOf(*ai);
         own[prefab] = game::OwnElementOf(*ai);
-        health[prefab] = ai->Health;
         ai->_HasShield = false;  // the shield takes any first touch, whatever the element
         const float before = ai->_Health;
         ai->OnTriggerEnter(Touch(e));
