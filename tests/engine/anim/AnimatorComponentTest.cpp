@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
 
 namespace engine {
 namespace {
@@ -25,15 +27,10 @@ using ::testing::HasSubstr;
 constexpr float kFrame = 1.0f / 60.0f;
 const char* kEnemy = "controllers/enemy.controller.json";
 
-RuntimeOptions ShippedAssets() {
-  RuntimeOptions o;
-  o.assetsDir = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-  return o;
-}
-
-class AnimatorComponent : public ::testing::Test {
+class AnimatorComponent : public sigiltest::RuntimeTest {
  protected:
-  explicit AnimatorComponent(RuntimeOptions options = ShippedAssets()) : rt(Services::Fakes(), std::move(options)) {
+  explicit AnimatorComponent(RuntimeOptions options = sigiltest::ShippedOptions())
+      : RuntimeTest(Services::Fakes(), std::move(options)) {
     RegisterAnimModule(rt);
     scene = &rt.NewScene("Test");
   }
@@ -42,11 +39,6 @@ class AnimatorComponent : public ::testing::Test {
     a.SetController(kEnemy);
     return a;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(kFrame);
-  }
-
-  Runtime rt;
   Scene* scene;
 };
 

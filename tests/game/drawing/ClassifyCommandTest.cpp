@@ -16,7 +16,7 @@ namespace {
 
 using engine::gesture::Point;
 
-class ClassifyCommandTest : public ::testing::Test, public TempDataDir {
+class ClassifyCommandTest : public DrawingFolders, public ::testing::Test {
  public:
   ClassifyCommandTest() { game::GestureManager::trainingSet.clear(); }
   ~ClassifyCommandTest() override { game::GestureManager::trainingSet.clear(); }

@@ -21,6 +21,7 @@
 #undef ClassifyFiles
 #undef RunClassify
 #include "game/drawing/GestureManager.h"
+#include "support/HumanStrokes.h"
 
 namespace drawtest {
 namespace {
@@ -116,7 +117,8 @@ std::map<std::string, std::string> Folds(const fs::path& folder) {
 }
 
 TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRarelyCast) {
-  const fs::path human = fs::path(SIGIL_SHARED_DIR) / "gestures" / "unistroke-dev";
+  SKIP_WITHOUT_HUMAN_STROKES();
+  const fs::path human = gesturetest::HumanStrokeDir();
   const std::map<std::string, std::string> folds = Folds(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "folds");
   ASSERT_EQ(folds.size(), 5u) << "one fold per writer";
   std::map<std::string, Tally> tallies;
