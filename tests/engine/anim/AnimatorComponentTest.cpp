@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "support/RuntimeTest.h"
 #include "support/ShippedAssets.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -141,17 +142,21 @@ TEST_F(AnimatorComponent, SceneFileControllersAreParsedOncePerRuntime) {
   EXPECT_EQ(hands->CurrentStateName(), "Casting");
 }
 
-class BadControllerFiles : public AnimatorComponent {
+// An assets folder of its own, made before the runtime that reads it.
+struct BadControllerFolder {
+  sigiltest::TempFolder assets{"sigil-anim"};
+};
+
+class BadControllerFiles : public BadControllerFolder, public AnimatorComponent {
  protected:
-  static RuntimeOptions TempAssets() {
+  static RuntimeOptions Assets(const std::filesystem::path& folder) {
     RuntimeOptions o;
-    o.assetsDir = std::filesystem::temp_directory_path() / ("sigil-anim-" + std::to_string(::getpid()));
+    o.assetsDir = folder;
     std::filesystem::create_directories(o.assetsDir / "controllers" / "folder.controller.json");
     std::ofstream(o.assetsDir / "controllers" / "broken.controller.json") << R"({"states": [], "entry": "Idle"})";
     return o;
   }
-  BadControllerFiles() : AnimatorComponent(TempAssets()) {}
-  ~BadControllerFiles() override { std::filesystem::remove_all(rt.Options().assetsDir); }
+  BadControllerFiles() : AnimatorComponent(Assets(assets.Path())) {}
 };
 
 TEST_F(BadControllerFiles, FailTheSceneLoadNamingFieldAndFile) {
