@@ -321,6 +321,8 @@ struct BuildingTemplate {
 };
 
 GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget);
+// From the template's parsed form when it has one, else from its JSON (and then the parsed form is made).
+GameObject& BuildTemplate(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget);
 
 const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
                                            "scale", "components", "children", "prefab", "set"};
@@ -470,7 +472,7 @@ class Builder {
     }
     GameObject* root = nullptr;
     try {
-      root = &BuildPrefabWithin(mScope.scene, *prefab.Asset(), parent, mScope.budget);
+      root = &BuildTemplate(mScope.scene, *prefab.Asset(), parent, mScope.budget);
     } catch (const LoadError& e) {
       mScope.Fail(where + ".prefab", std::string("object template \"") + name + "\": " + e.what());
     }
@@ -538,8 +540,10 @@ GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform
 
 }  // namespace
 
-// A template's parsed form: what building it from its JSON does, with every name looked up
-// and every check already passed once, for templates built over and over (a trail's dots).
+// A template's parsed form: what building it from its JSON does, with every name of the file
+// looked up and every check of the file already passed once, for templates built over and over
+// (a level's enemies, a trail's dots). What depends on other files (a nested template, the
+// objects an override reaches in it) is still looked up and checked at each build.
 struct PrefabPlan {
   struct Part {
     const ComponentInfo* info = nullptr;
@@ -547,14 +551,24 @@ struct PrefabPlan {
     FieldKeys keys;
     std::string where;  // for a setter's complaint, as the JSON build names it
   };
+  // An instance's "set" entry: fields for a component of the nested template.
+  struct Override {
+    std::string path, type;
+    std::optional<bool> enabled;
+    FieldKeys keys;
+    std::string where;
+  };
   struct Object {
-    std::string name;
-    std::optional<std::string> tag;
+    std::string where;  // "root.children[0]", for the budget's complaints
+    std::optional<std::string> prefab;  // an instance of this template
+    std::optional<std::string> name;  // always held for a plain object
+    std::optional<std::string> id, tag;
     std::optional<int> layer;
     std::optional<Vector3> position, scale;
     std::optional<Quaternion> rotation;
     std::optional<bool> active;
     std::vector<Part> parts;
+    std::vector<Override> overrides;
     std::vector<Object> children;
   };
   Object root;
@@ -570,12 +584,21 @@ std::optional<Vector3> PlannedVec3(const json& j, const char* key) {
   return v;
 }
 
+FieldKeys PlannedKeys(const json& fields) {
+  FieldKeys keys;
+  for (auto f = fields.begin(); f != fields.end(); ++f)
+    if (!kComponentReserved.count(f.key())) keys.emplace_back(f.key(), &f.value());
+  return keys;
+}
+
 // Only for a template that has just built: its checks passed, so values are taken as they are.
-// False for what the plan does not hold; that template keeps the JSON build.
-bool PlanObject(const json& j, Runtime& runtime, const std::string& where, PrefabPlan::Object& out) {
-  if (j.contains("prefab") || j.contains("id") || j.contains("set")) return false;
-  out.name = j.contains("name") ? j["name"].get<std::string>() : "GameObject";
-  const std::string here = where + " \"" + out.name + "\"";
+void PlanObject(const json& j, Runtime& runtime, const std::string& where, PrefabPlan::Object& out) {
+  out.where = where;
+  if (auto it = j.find("prefab"); it != j.end()) out.prefab = it->get<std::string>();
+  if (auto it = j.find("name"); it != j.end()) out.name = it->get<std::string>();
+  else if (!out.prefab) out.name = "GameObject";
+  const std::string here = out.prefab ? where + " (" + *out.prefab + ")" : where + " \"" + *out.name + "\"";
+  if (auto it = j.find("id"); it != j.end()) out.id = it->get<std::string>();
   if (auto it = j.find("tag"); it != j.end()) out.tag = it->get<std::string>();
   if (auto it = j.find("layer"); it != j.end())
     out.layer = it->is_string() ? runtime.Layers().NameToLayer(it->get<std::string>()) : it->get<int>();
@@ -583,84 +606,171 @@ bool PlanObject(const json& j, Runtime& runtime, const std::string& where, Prefa
   if (auto e = PlannedVec3(j, "rotation")) out.rotation = Math::Euler(*e);
   out.scale = PlannedVec3(j, "scale");
   if (auto it = j.find("active"); it != j.end()) out.active = it->get<bool>();
-  if (auto it = j.find("components"); it != j.end()) {
+  if (auto it = j.find("components"); it != j.end() && !out.prefab) {
     for (std::size_t i = 0; i < it->size(); ++i) {
       const json& c = (*it)[i];
       PrefabPlan::Part part;
       const std::string type = c["type"].get<std::string>();
       part.info = runtime.Registry().Find(type);
       if (auto e = c.find("enabled"); e != c.end()) part.enabled = e->get<bool>();
-      for (auto f = c.begin(); f != c.end(); ++f)
-        if (!kComponentReserved.count(f.key())) part.keys.emplace_back(f.key(), &f.value());
+      part.keys = PlannedKeys(c);
       part.where = here + ".components[" + std::to_string(i) + "] (" + type + ")";
       out.parts.push_back(std::move(part));
+    }
+  }
+  if (auto s = j.find("set"); s != j.end() && out.prefab) {
+    for (auto it = s->begin(); it != s->end(); ++it) {
+      PrefabPlan::Override o;
+      const std::string& key = it.key();
+      o.type = key;
+      if (auto colon = key.rfind(':'); colon != std::string::npos) o.path = key.substr(0, colon), o.type = key.substr(colon + 1);
+      if (auto e = it->find("enabled"); e != it->end()) o.enabled = e->get<bool>();
+      o.keys = PlannedKeys(*it);
+      o.where = here + ".set." + key;
+      out.overrides.push_back(std::move(o));
     }
   }
   if (auto it = j.find("children"); it != j.end()) {
     for (std::size_t i = 0; i < it->size(); ++i) {
       out.children.emplace_back();
-      if (!PlanObject((*it)[i], runtime, here + ".children[" + std::to_string(i) + "]", out.children.back()))
-        return false;
+      PlanObject((*it)[i], runtime, here + ".children[" + std::to_string(i) + "]", out.children.back());
     }
   }
-  return true;
 }
 
 std::shared_ptr<const PrefabPlan> Plan(const PrefabAsset& prefab, Runtime& runtime) {
   auto plan = std::make_shared<PrefabPlan>();
-  if (!PlanObject(*prefab.root, runtime, "root", plan->root)) return nullptr;
+  PlanObject(*prefab.root, runtime, "root", plan->root);
   return plan;
 }
 
 struct PlannedRef {
   Component* component;
-  const PrefabPlan::Part* part;
+  const FieldKeys* keys;
+  const std::string* where;
 };
 
-GameObject& BuildPlanned(BuildScope& scope, const PrefabPlan::Object& p, Transform* parent,
-                         std::vector<GameObject*>& created, std::vector<PlannedRef>& refs) {
-  if (++scope.budget.objects > kMaxObjects)
-    scope.Fail("root", "the scene would hold more than " + std::to_string(kMaxObjects) + " objects");
-  GameObject& o = scope.scene.CreateGameObject(p.name, parent);
-  created.push_back(&o);
-  if (p.tag) o.SetTag(*p.tag);
-  if (p.layer) o.SetLayer(*p.layer);
-  Transform& t = o.GetTransform();
-  if (p.position) t.SetLocalPosition(*p.position);
-  if (p.rotation) t.SetLocalRotation(*p.rotation);
-  if (p.scale) t.SetLocalScale(*p.scale);
-  if (p.active) o.SetActive(*p.active);
-  for (const PrefabPlan::Part& part : p.parts) {
-    Component& comp = o.AddComponent(*part.info);
-    if (part.enabled) comp.SetEnabled(*part.enabled);
-    JsonFieldReader r(part.keys, scope, part.where, Pass::Values);
-    scope.Guard(part.where, [&] { comp.Fields(r); });
-    refs.push_back({&comp, &part});
+class PlannedBuilder {
+ public:
+  explicit PlannedBuilder(BuildScope& scope) : mScope(scope) {}
+
+  GameObject& Build(const PrefabPlan::Object& p, Transform* parent) {
+    if (mScope.budget.depth >= kMaxDepth)
+      mScope.Fail("root", "children nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    ++mScope.budget.depth;
+    struct Leave {
+      int& total;
+      ~Leave() { --total; }
+    } leave{mScope.budget.depth};
+    if (p.prefab) return BuildInstance(p, parent);
+    if (++mScope.budget.objects > kMaxObjects)
+      mScope.Fail(p.where, "the scene would hold more than " + std::to_string(kMaxObjects) + " objects");
+    GameObject& o = mScope.scene.CreateGameObject(*p.name, parent);
+    mCreated.push_back(&o);
+    ApplyObjectKeys(o, p);
+    for (const PrefabPlan::Part& part : p.parts) {
+      Component& comp = o.AddComponent(*part.info);
+      if (part.enabled) comp.SetEnabled(*part.enabled);
+      ApplyValues(comp, part.keys, part.where);
+    }
+    for (const PrefabPlan::Object& child : p.children) Build(child, &o.GetTransform());
+    return o;
   }
-  for (const PrefabPlan::Object& child : p.children) BuildPlanned(scope, child, &t, created, refs);
-  return o;
-}
+
+  void ResolveReferences() {
+    for (const PlannedRef& ref : mRefs) {
+      JsonFieldReader r(*ref.keys, mScope, *ref.where, Pass::References);
+      mScope.Guard(*ref.where, [&] { ref.component->Fields(r); });
+    }
+    mRefs.clear();
+  }
+
+  const std::vector<GameObject*>& Created() const { return mCreated; }
+
+ private:
+  void ApplyObjectKeys(GameObject& o, const PrefabPlan::Object& p) {
+    if (p.id) mScope.ids.emplace(*p.id, &o);
+    if (p.tag) o.SetTag(*p.tag);
+    if (p.layer) o.SetLayer(*p.layer);
+    Transform& t = o.GetTransform();
+    if (p.position) t.SetLocalPosition(*p.position);
+    if (p.rotation) t.SetLocalRotation(*p.rotation);
+    if (p.scale) t.SetLocalScale(*p.scale);
+    if (p.active) o.SetActive(*p.active);
+  }
+
+  void ApplyValues(Component& comp, const FieldKeys& keys, const std::string& where) {
+    JsonFieldReader r(keys, mScope, where, Pass::Values);
+    mScope.Guard(where, [&] { comp.Fields(r); });
+    mRefs.push_back({&comp, &keys, &where});
+  }
+
+  // The nested template is looked up by name at each build, as the JSON build does, so a template
+  // replaced since is the one built, and its objects are checked against the overrides.
+  GameObject& BuildInstance(const PrefabPlan::Object& p, Transform* parent) {
+    Prefab prefab;
+    try {
+      prefab = mScope.runtime.Prefabs().Get(*p.prefab);
+    } catch (const LoadError& e) {
+      mScope.Fail(p.where + ".prefab", e.what());
+    }
+    GameObject* root = nullptr;
+    try {
+      root = &BuildTemplate(mScope.scene, *prefab.Asset(), parent, mScope.budget);
+    } catch (const LoadError& e) {
+      mScope.Fail(p.where + ".prefab", std::string("object template \"") + *p.prefab + "\": " + e.what());
+    }
+    mCreated.push_back(root);
+    if (p.name) root->SetName(*p.name);
+    ApplyObjectKeys(*root, p);
+    for (const PrefabPlan::Override& o : p.overrides) {
+      Transform* target = o.path.empty() ? &root->GetTransform() : root->GetTransform().Find(o.path);
+      if (!target) mScope.Fail(o.where, "the template has no child at \"" + o.path + "\"");
+      Component* comp = nullptr;
+      for (auto& c : target->GetGameObject().Components())
+        if (c->GetInfo() && c->GetInfo()->name == o.type) {
+          comp = c.get();
+          break;
+        }
+      if (!comp) mScope.Fail(o.where, "no " + o.type + " there");
+      if (o.enabled) comp->SetEnabled(*o.enabled);
+      ApplyValues(*comp, o.keys, o.where);
+    }
+    for (const PrefabPlan::Object& child : p.children) Build(child, &root->GetTransform());
+    return *root;
+  }
+
+  BuildScope& mScope;
+  std::vector<GameObject*> mCreated;
+  std::vector<PlannedRef> mRefs;
+};
 
 // The same objects, components and values as the JSON build of the template, in the same order.
 GameObject& BuildFromPlan(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
   const BuildingTemplate building(prefab);
   BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
-  std::vector<GameObject*> created;
-  std::vector<PlannedRef> refs;
+  PlannedBuilder b(scope);
   scene.BeginLoading();
   try {
-    GameObject& root = BuildPlanned(scope, prefab.plan->root, parent, created, refs);
-    for (const PlannedRef& ref : refs) {
-      JsonFieldReader r(ref.part->keys, scope, ref.part->where, Pass::References);
-      scope.Guard(ref.part->where, [&] { ref.component->Fields(r); });
-    }
+    GameObject& root = b.Build(prefab.plan->root, parent);
+    b.ResolveReferences();
     scene.EndLoadingQuietly();
     return root;
   } catch (...) {
-    DestroyQuietly(scene, created);
+    DestroyQuietly(scene, b.Created());
     scene.EndLoadingQuietly();
     throw;
   }
+}
+
+GameObject& BuildTemplate(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
+  if (prefab.plan) return BuildFromPlan(scene, prefab, parent, budget);
+  GameObject& root = BuildPrefabWithin(scene, prefab, parent, budget);
+  if (!prefab.planned) {
+    prefab.planned = true;
+    prefab.plan = Plan(prefab, scene.GetRuntime());
+  }
+  return root;
 }
 
 }  // namespace
@@ -670,13 +780,7 @@ namespace SceneLoader {
 GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* parent) {
   LoadBudget budget;
   try {
-    if (prefab.plan) return BuildFromPlan(scene, prefab, parent, budget);
-    GameObject& root = BuildPrefabWithin(scene, prefab, parent, budget);
-    if (!prefab.planned) {
-      prefab.planned = true;
-      prefab.plan = Plan(prefab, scene.GetRuntime());
-    }
-    return root;
+    return BuildTemplate(scene, prefab, parent, budget);
   } catch (const std::bad_alloc&) {
     throw LoadError(prefab.file + ": out of memory while building the template; refused");
   }

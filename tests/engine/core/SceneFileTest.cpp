@@ -184,6 +184,54 @@ TEST_F(SceneFileTest, TemplateInstancesInAScenePlaceAndOverride) {
   EXPECT_EQ(h->Items[0].Get(), s.Find("Target"));
 }
 
+// A scene's enemies are one template many times over, each holding templates of its own, ids and
+// overrides: after the first, instances are built from the parsed form and must come out the same,
+// and what the parsed form takes from other files is still checked at each build.
+TEST_F(SceneFileTest, NestedTemplatesBuiltAgainMatchTheirFirstBuildAndStillCheckTheirParts) {
+  rt.Prefabs().Add("Squad", R"({"name": "Squad", "id": "me", "components": [{"type": "Holder", "Peer": "lead/Inner",
+        "Items": ["lead", "me/Guard"]}], "children": [
+      {"prefab": "Thing", "id": "lead", "name": "Lead", "active": false, "set": {"Inner:Holder": {"Health": 9, "Kind": "BETA"}}},
+      {"name": "Guard", "layer": 2, "components": [{"type": "Holder", "Marker": "lead"}]}]})");
+  std::string objects;
+  for (int i = 0; i < 3; ++i)
+    objects += std::string(i ? ", " : "") + R"({"prefab": "Squad", "name": "S)" + std::to_string(i) +
+               R"(", "set": {"Holder": {"Label": "s)" + std::to_string(i) + R"("}}})";
+  ASSERT_EQ(Load(R"({"objects": [)" + objects + "]}"), "");
+  Scene& s = *rt.GetScene();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("instance " + std::to_string(i));
+    GameObject* squad = s.Find("S" + std::to_string(i));
+    ASSERT_NE(squad, nullptr);
+    Transform& t = squad->GetTransform();
+    ASSERT_EQ(t.GetChildCount(), 2);
+    GameObject& lead = t.GetChild(0).GetGameObject();
+    GameObject& guard = t.GetChild(1).GetGameObject();
+    auto* h = squad->GetComponent<Holder>();
+    auto* inner = lead.GetComponentInChildren<Holder>(true);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(h->Label, "s" + std::to_string(i));
+    EXPECT_EQ(h->Peer.Get(), inner) << "a reference into a nested template reaches this copy's";
+    ASSERT_EQ(h->Items.size(), 2u);
+    EXPECT_EQ(h->Items[0].Get(), &lead);
+    EXPECT_EQ(h->Items[1].Get(), &guard);
+    EXPECT_EQ(lead.GetName(), "Lead");
+    EXPECT_FALSE(lead.IsActiveSelf());
+    EXPECT_EQ(inner->Health, 9.0f);
+    EXPECT_EQ(inner->Kind, eKind::BETA);
+    EXPECT_EQ(inner->Marker.Get(), &lead) << "the nested template's own reference, on its own copy";
+    EXPECT_EQ(guard.GetLayer(), 2);
+    EXPECT_EQ(guard.GetComponent<Holder>()->Marker.Get(), &lead);
+  }
+  // The nested template replaced by one without the child the override names: refused as the
+  // first build would refuse it, with the place in the outer template.
+  rt.Prefabs().Add("Thing", R"({"name": "Thing"})");
+  const std::string err = Load(R"({"objects": [{"prefab": "Squad"}]})");
+  EXPECT_NE(err.find("object template \"Squad\": "), std::string::npos) << err;
+  EXPECT_NE(err.find("Squad.json: root \"Squad\".children[0] (Thing).set.Inner:Holder: the template has no child at \"Inner\""),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   Scene* before = rt.GetScene();
   rt.Prefabs().Add("Selfish", R"({"name": "Selfish", "children": [{"prefab": "Selfish"}]})");

@@ -28,8 +28,7 @@ struct PrefabAsset {
   std::shared_ptr<const nlohmann::json> root;  // one object description
   mutable bool validated = false;
   mutable bool building = false;  // while an instance is built: a template met again holds itself
-  // After the first good build: how to build it again without reading the JSON afresh. Null
-  // for templates the plan cannot hold (nested templates, ids, overrides).
+  // After the first good build: how to build it again without reading the JSON afresh.
   mutable std::shared_ptr<const PrefabPlan> plan;
   mutable bool planned = false;
 };
