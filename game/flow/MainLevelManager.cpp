@@ -57,7 +57,7 @@ bool MainLevelManager::CheckLevels() {
   }
   bool ok = true;
   for (int i = 0; i < n; ++i) {
-    if (Levels[i]->GetGameObject().GetComponentsInChildren<StageController>(true).empty()) {
+    if (!Levels[i]->GetGameObject().GetComponentInChildren<StageController>(true)) {
       log.Write("MainLevelManager: level " + std::to_string(i) + " '" + Levels[i]->GetGameObject().GetName() +
                 "' has no StageController; every level needs at least one stage");
       ok = false;
