@@ -135,6 +135,12 @@ class JsonFieldReader final : public FieldVisitor {
   // its object, already checked, so names are matched without the file's checks.
   JsonFieldReader(const FieldKeys& keys, BuildScope& scope, std::string where, Pass pass)
       : mKeys(&keys), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(nullptr) {}
+  // A record's fields, at field `name` of `parent`.
+  JsonFieldReader(const json& obj, const JsonFieldReader& parent, std::string_view name)
+      : mObject(&obj), mScope(parent.mScope), mParent(&parent), mName(name), mPass(parent.mPass) {}
+  // Element `index` of the list at field `name` of `parent`.
+  JsonFieldReader(const json* value, const JsonFieldReader& parent, std::string_view name, long index)
+      : mSingle(value), mScope(parent.mScope), mParent(&parent), mName(name), mIndex(index), mPass(parent.mPass) {}
 
   void Bool(std::string_view name, bool& v) override {
     if (const json* j = Take(name); j && mPass == Pass::Values) {
@@ -215,7 +221,7 @@ class JsonFieldReader final : public FieldVisitor {
     if (mPass == Pass::Values) list.Resize(j->size());
     if (list.Size() != j->size()) return;  // cannot happen: the values pass sized it
     for (std::size_t i = 0; i < j->size(); ++i) {
-      JsonFieldReader element(&(*j)[i], mScope, Path(name) + "[" + std::to_string(i) + "]", mPass);
+      JsonFieldReader element(&(*j)[i], *this, name, static_cast<long>(i));
       list.VisitElement(i, element);
     }
   }
@@ -223,7 +229,7 @@ class JsonFieldReader final : public FieldVisitor {
     const json* j = Take(name);
     if (!j) return;
     if (!j->is_object()) Expected(name, "an object", *j);
-    JsonFieldReader nested(*j, mScope, Path(name), mPass);
+    JsonFieldReader nested(*j, *this, name);
     record.VisitFields(nested);
     nested.CheckAllUsed();
   }
@@ -235,7 +241,7 @@ class JsonFieldReader final : public FieldVisitor {
       const std::string& key = it.key();
       if (std::find(mUsed.begin(), mUsed.end(), key) != mUsed.end()) continue;
       if (mReserved && mReserved->count(key)) continue;
-      mScope.Fail(mWhere + "." + key, "no such field");
+      mScope.Fail(Where() + "." + key, "no such field");
     }
   }
 
@@ -260,9 +266,17 @@ class JsonFieldReader final : public FieldVisitor {
     mUsed.push_back(name);  // field names are the literals of the classes' field tables
     return &*it;
   }
+  // Where this reader is, put together only for a complaint: thousands of values are read at
+  // start-up and all but a bad one's place would be thrown away.
+  std::string Where() const {
+    if (!mParent) return mWhere;
+    std::string w = mParent->Path(mName);
+    if (mIndex >= 0) w += "[" + std::to_string(mIndex) + "]";
+    return w;
+  }
   std::string Path(std::string_view name) const {
-    if (mSingle || name.empty()) return mWhere;
-    return mWhere + "." + std::string(name);
+    if (mSingle || name.empty()) return Where();
+    return Where() + "." + std::string(name);
   }
   [[noreturn]] void Expected(std::string_view name, const std::string& what, const json& got) const {
     mScope.Fail(Path(name), "expected " + what + ", found " + engine::JsonKind(got));
@@ -301,9 +315,12 @@ class JsonFieldReader final : public FieldVisitor {
   const json* mSingle = nullptr;
   const FieldKeys* mKeys = nullptr;
   BuildScope& mScope;
-  std::string mWhere;
+  std::string mWhere;  // for a reader of its own; a nested one names its place in its parent
+  const JsonFieldReader* mParent = nullptr;
+  std::string_view mName;
+  long mIndex = -1;
   Pass mPass;
-  const std::set<std::string, std::less<>>* mReserved;
+  const std::set<std::string, std::less<>>* mReserved = nullptr;
   std::vector<std::string_view> mUsed;
 };
 

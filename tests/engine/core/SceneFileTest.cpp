@@ -288,6 +288,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [[1]]}]}]})", "(Holder).Rewards[0]: expected an object, found a list"},
       {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 3000000000}]}]}]})", "Rewards[0].Level: expected a 32-bit integer"},
       {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1.5}]}]}]})", "Rewards[0].Level: expected an integer, found a number"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1}, {"Nmae": "x"}]}]}]})", "(Holder).Rewards[1].Nmae: no such field"},
       {R"({"objects": [{"components": [{"type": "Holder", "Marker": 3}]}]})", "(Holder).Marker: expected the id of an object in this file, found an integer"},
       {R"({"objects": [{"id": "x"}, {"components": [{"type": "Holder", "Anchor": "x/Nope"}]}]})", "(Holder).Anchor: object \"x\" has no child at \"Nope\""},
       {R"({"objects": [{"components": [{"type": "Holder", "PrfThing": ["Thing"]}]}]})", "(Holder).PrfThing: expected the name of an object template, found a list"},
