@@ -143,7 +143,7 @@ void BM_FindBestMatch(benchmark::State& state) {
   if (before.Index != now.Index || before.Distance != now.Distance) state.SkipWithError("the two classifiers disagree");
   state.counters["templates"] = static_cast<double>(set.size());
 }
-BENCHMARK(BM_FindBestMatch)->ArgsProduct({{2, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindBestMatch)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,9 +13,9 @@
 // - Templates are visited by ascending coarse bound (in blocks of 64, in list order), so a close match
 //   is found early and prunes the rest. A template earlier in the list than the kept one also wins on an
 //   equal distance, so the earliest template still wins ties.
-// - A template's passes run in groups side by side, most promising first, each against the best
-//   distance known when its group began; the first pass runs alone when there is nothing to beat yet.
-//   Which passes run changes only how soon a pass is given up, never a completed distance.
+// - A template's passes run most promising first, one at a time against a close match and in groups
+//   side by side against a far one, each against the best distance known when its group began. Which
+//   passes run together changes only how soon a pass is given up, never a completed distance.
 #include "engine/gesture/Classifier.h"
 
 #include <algorithm>
@@ -107,6 +107,8 @@ struct Nearest {
 // Squared distances from one cloud's points (rows) to the other's.
 struct Rows {
   alignas(16) float Distance[N * N];
+  std::uint8_t NearestIndex[N];  // filled on a row's first visit by a lone pass
+  std::uint32_t Known = 0;       // a bit per row whose NearestIndex is filled
 };
 
 const Ints LaneBits[ChunkCount] = {
@@ -215,7 +217,7 @@ void PassBounds(const Nearest& nearest, float* bounds) {
 
 // One greedy pass in flight.
 struct Pass {
-  const float* Distance = nullptr;  // rows of the pass's direction
+  Rows* Of = nullptr;               // rows of the pass's direction
   const float* Nearest = nullptr;   // each row's smallest distance, twice over
   int Start = 0;
   float Bound = 0.0f;  // weighted sum of Nearest for this start
@@ -240,16 +242,37 @@ Floats Max(Floats a, Floats b) { return a > b ? a : b; }
 
 // One greedy step k of a pass: the first of the nearest open points, as the reference picks it.
 // Distances are sums of squares, never negative, so max with 0 leaves an open point's unchanged.
+// With Shortcut, a row whose nearest point is still open takes it without a search: quicker for a
+// pass on its own, but its branch goes either way on strokes far from everything, which stalls
+// passes running side by side.
+template <bool Shortcut>
 void Advance(Pass& pass, int k) {
   const int i = (pass.Start + k) % N;
-  const float* row = pass.Distance + i * N;
+  const float* row = pass.Of->Distance + i * N;
   const std::uint32_t taken = pass.Taken;
-  Floats open[ChunkCount];
-  for (int c = 0; c < ChunkCount; ++c) {
-    open[c] = Max(Load(row + c * LaneCount), TakenLanes[(taken >> (c * LaneCount)) & 15]);
+  float d = pass.Nearest[i];
+  int j = 0;
+  bool search = true;
+  if constexpr (Shortcut) {
+    Rows& rows = *pass.Of;
+    if (!(rows.Known & (std::uint32_t{1} << i))) {
+      Floats all[ChunkCount];
+      for (int c = 0; c < ChunkCount; ++c) all[c] = Load(row + c * LaneCount);
+      rows.NearestIndex[i] = static_cast<std::uint8_t>(FirstIndexOf(all, d));
+      rows.Known |= std::uint32_t{1} << i;
+    }
+    j = rows.NearestIndex[i];
+    search = (taken & (std::uint32_t{1} << j)) != 0;
   }
-  const float d = Smallest(open);
-  pass.Taken = taken | std::uint32_t{1} << FirstIndexOf(open, d);
+  if (search) {
+    Floats open[ChunkCount];
+    for (int c = 0; c < ChunkCount; ++c) {
+      open[c] = Max(Load(row + c * LaneCount), TakenLanes[(taken >> (c * LaneCount)) & 15]);
+    }
+    d = Smallest(open);
+    j = FirstIndexOf(open, d);
+  }
+  pass.Taken = taken | std::uint32_t{1} << j;
   pass.BoundSoFar += Weights[k] * pass.Nearest[i];
   const float term = Weights[k] * d;
   pass.Sum += term;
@@ -260,12 +283,20 @@ void Advance(Pass& pass, int k) {
 // so several passes keep the processor busy where one would leave it waiting. Each pass's result is
 // its cloud distance, or +inf once it provably cannot come in under its limit.
 constexpr int GroupSize = 8;
+// A distance whose template would score below 0.9: a stroke that far from everything it is matched
+// against takes many steps of many passes before each is given up.
+constexpr float Far = 0.2f;
 void RunPasses(Pass* passes, int count, float* results) {
+  if (count == 1) {
+    for (int k = 0; k < N && passes[0].Open; ++k) Advance<true>(passes[0], k);
+    results[0] = passes[0].Open ? passes[0].Sum : Infinity;
+    return;
+  }
   int open = count;
   for (int k = 0; k < N && open > 0; ++k) {
     for (int q = 0; q < count; ++q) {
       if (!passes[q].Open) continue;
-      Advance(passes[q], k);
+      Advance<false>(passes[q], k);
       open -= passes[q].Open ? 0 : 1;
     }
   }
@@ -283,10 +314,11 @@ float TemplateDistance(const Cloud& a, const Cloud& b, float limit) {
   bool backwardMeasured = false;
   float best = Infinity;
   for (;;) {
-    // Most promising passes first; usually only one or two are worth running. With nothing to
-    // beat yet, one pass alone, so the rest have its distance to beat.
+    // Most promising passes first; usually only one or two are worth running. Against a close
+    // match, one at a time: most rows find their nearest point open, and each pass has the best
+    // distance before it to beat. Against a far one, side by side.
     const float passLimit = std::min(limit, best);
-    const int wanted = passLimit == Infinity ? 1 : GroupSize;
+    const int wanted = passLimit > Far && passLimit != Infinity ? GroupSize : 1;
     Pass group[GroupSize];
     int count = 0;
     while (count < wanted) {
@@ -299,12 +331,12 @@ float TemplateDistance(const Cloud& a, const Cloud& b, float limit) {
       pass.Start = (p % StartCount) * Step;
       pass.Limit = passLimit;
       if (p < StartCount) {
-        pass.Distance = ab.Distance;
+        pass.Of = &ab;
         pass.Nearest = nearest.AB;
       } else {
         if (!backwardMeasured) Transpose(ab, ba);
         backwardMeasured = true;
-        pass.Distance = ba.Distance;
+        pass.Of = &ba;
         pass.Nearest = nearest.BA;
       }
     }
