@@ -41,13 +41,13 @@ class Ticker : public Component {
 class Waiter : public Component {
  public:
   int resumes = 0;
-  Routine Frames() {
+  TimedSequence Frames() {
     for (;;) {
       ++resumes;
       co_await NextFrame();
     }
   }
-  Routine Seconds() {
+  TimedSequence Seconds() {
     for (;;) {
       ++resumes;
       co_await WaitForSeconds(kFrame * 0.5f);
@@ -82,7 +82,7 @@ void BM_SequenceResumes(benchmark::State& state) {
   Scene& s = rt.NewScene();
   for (int i = 0; i < n; ++i) {
     auto* w = s.CreateGameObject("w").AddComponent<Waiter>();
-    w->StartCoroutine(i % 2 ? w->Frames() : w->Seconds());
+    w->StartSequence(i % 2 ? w->Frames() : w->Seconds());
   }
   rt.Step(kFrame);
   std::size_t before = gAllocations.load();

@@ -7,7 +7,7 @@
 
 namespace game {
 
-engine::Routine AutoStart::IPlay() {
+engine::TimedSequence AutoStart::IPlay() {
   for (int run = 0; Runs <= 0 || run < Runs; ++run) {
     co_await engine::WaitForSeconds(Delay);
     MenuGame::instance->OnClick_Start();

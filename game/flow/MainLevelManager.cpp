@@ -176,10 +176,10 @@ void MainLevelManager::OnLevelFinished(bool isWin) {
   if (GameStateManager::GAME_STATE != GameState::GAME) return;
   MenuGame::instance->SetDrawArea(false);
   GameStateManager::GAME_STATE = GameState::FINISHING;
-  StartCoroutine(IFinish(isWin));
+  StartSequence(IFinish(isWin));
 }
 
-engine::Routine MainLevelManager::IFinish(bool isWin) {
+engine::TimedSequence MainLevelManager::IFinish(bool isWin) {
   if (!isWin) {
     GameStateManager::instance->GameOver(false, true);
     co_await engine::NextFrame();

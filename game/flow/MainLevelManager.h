@@ -58,7 +58,7 @@ class MainLevelManager : public engine::Component {
  private:
   bool CheckLevels();
   bool IsBossLevel(int index) const;
-  engine::Routine IFinish(bool isWin);
+  engine::TimedSequence IFinish(bool isWin);
 
   bool mPlayable = false;
 };

@@ -33,7 +33,7 @@ class CameraManager : public engine::Component {
 
  private:
   // Each frame, a normalised blend toward `angle` (world) by 10 × frame time; never ends.
-  engine::Routine ISetLocalAngle(engine::Quaternion angle);
+  engine::TimedSequence ISetLocalAngle(engine::Quaternion angle);
 };
 
 }  // namespace game

@@ -64,11 +64,11 @@ class MenuEnd : public engine::Component {
  private:
   // 0.25 s, the fill rising at 1.0 per second of game time to `newProgress`, 0.5 s, then the
   // buttons and banners for `isWin`.
-  engine::Routine IEndAnim(bool isWin, float newProgress);
+  engine::TimedSequence IEndAnim(bool isWin, float newProgress);
   void SetProgressShown(float value);
   void ShowNewElement(eElementType element);
   // Shows the shape whole, then draws it again and again, while the screen is up.
-  engine::Routine IDrawShape();
+  engine::TimedSequence IDrawShape();
   std::vector<engine::Ref<engine::GameObject>> mStrokeDots;
 };
 

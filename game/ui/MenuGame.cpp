@@ -159,9 +159,9 @@ void MenuGame::OnClick_Levels() {
   InGameAudioControl::Cue("button");
   MainSceneMenuTransition::instance->Activate(3);
 }
-void MenuGame::StartAfterReset() { StartCoroutine(IStartAfterReset()); }
+void MenuGame::StartAfterReset() { StartSequence(IStartAfterReset()); }
 
-engine::Routine MenuGame::IStartAfterReset() {
+engine::TimedSequence MenuGame::IStartAfterReset() {
   co_await engine::NextFrame();
   if (GameStateManager::GAME_STATE == GameState::MENU && ObjMain && ObjMain->IsActiveSelf()) OnClick_Start();
 }

@@ -67,7 +67,7 @@ class MenuGame : public engine::Component {
  private:
   void FieldsHud(engine::FieldVisitor& v);
   void ShowWhereYouAre();
-  engine::Routine IStartAfterReset();
+  engine::TimedSequence IStartAfterReset();
   bool HasBoss = false;
 
   // --- Draw surface

@@ -25,7 +25,7 @@ class Utility : public engine::Component {
   void Haptic(int value, bool isForce);
 
  private:
-  engine::Routine IHaptic(int value);
+  engine::TimedSequence IHaptic(int value);
 };
 
 }  // namespace game
