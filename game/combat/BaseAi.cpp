@@ -9,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
 #include "game/combat/BaseBoss.h"
-#include "game/combat/HitFeel.h"
 #include "game/combat/TouchSources.h"
 #include "game/player/BaseElement.h"
 #include "game/player/Earth.h"
@@ -17,8 +16,9 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Tags.h"
-#include "game/ui/Utility.h"
+#include "game/ui/HitFeel.h"
 #include "game/ui/InGameAudioControl.h"
+#include "game/ui/Utility.h"
 
 namespace game {
 

@@ -6,18 +6,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/combat/HitFeel.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
 #include "game/player/CameraManager.h"
 #include "game/player/FactoryElement.h"
-#include "game/player/StrokeAnswer.h"
 #include "game/shared/MathUtility.h"
+#include "game/ui/HitFeel.h"
+#include "game/ui/InGameAudioControl.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/RewardManager.h"
+#include "game/ui/StrokeAnswer.h"
 #include "game/ui/Utility.h"
-#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 

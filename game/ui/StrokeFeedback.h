@@ -9,7 +9,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/player/StrokeAnswer.h"
+#include "game/ui/StrokeAnswer.h"
 
 namespace game {
 
