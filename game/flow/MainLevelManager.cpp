@@ -27,14 +27,10 @@ void MainLevelManager::Fields(engine::FieldVisitor& v) {
 }
 
 void MainLevelManager::Awake() {
-  instance = this;
+  Manager::Awake();
   if (!LevelsParent) return;
   for (LevelManager* level : LevelsParent->GetGameObject().GetComponentsInChildren<LevelManager>(true))
     Levels.emplace_back(level);
-}
-
-void MainLevelManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void MainLevelManager::Start() {

@@ -7,14 +7,10 @@
 namespace game {
 
 void CameraManager::Awake() {
+  Manager::Awake();
   mTransform = &GetTransform();
-  instance = this;
   StartPosition = mTransform->GetPosition();
   StartRotation = mTransform->GetRotation();
-}
-
-void CameraManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void CameraManager::Reset() {

@@ -39,7 +39,7 @@ void MenuEnd::Fields(engine::FieldVisitor& v) {
 }
 
 void MenuEnd::Awake() {
-  instance = this;
+  Manager::Awake();
   ReportUnset(*this, "MenuEnd",
               {{"txtLevel", bool(txtLevel)},
                {"BtnContuniue", bool(BtnContuniue)},

@@ -12,14 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
 
-class MenuEnd : public engine::Component {
+class MenuEnd : public Manager<MenuEnd> {
  public:
-  static inline MenuEnd* instance = nullptr;
-
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::GameObject> BtnContuniue;
   engine::Ref<engine::GameObject> BtnHome;
@@ -42,9 +41,6 @@ class MenuEnd : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   // Shows panel 1 for the run that just ended, before a win raises the saved level. After a
   // win with a reward under way the picture fills and the continue button comes at the end.

@@ -30,17 +30,13 @@ void MenuGame::FieldsHud(engine::FieldVisitor& v) {
 }
 
 void MenuGame::Awake() {
-  instance = this;
+  Manager::Awake();
   ReportUnset(*this, "MenuGame",
               {{"ObjMain", bool(ObjMain)},
                {"ObjGame", bool(ObjGame)},
                {"ProgressBar", bool(ProgressBar)},
                {"Tutorials (5 entries)", Tutorials.size() >= 5},
                {"GuildItems", !GuildItems.empty()}});
-}
-
-void MenuGame::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void MenuGame::Reset() {
