@@ -1,6 +1,6 @@
 // The file store on disk: values across runs, float text, unreadable files kept aside, failed saves.
 // Leans on a fresh temp folder per test and a log sink that collects the lines.
-#include <engine/services/FilePreferences.h>
+#include "engine/services/FilePreferences.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
