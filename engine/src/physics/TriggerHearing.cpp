@@ -62,8 +62,9 @@ void PairDispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatc
   auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   const auto& self = static_cast<const PairDispatcher&>(dispatcher);
-  // A type compare, not a cast: this runs for every pair every step.
-  auto* silent = pair.m_algorithm && typeid(*pair.m_algorithm) == typeid(SilentPair)
+  // The type's own record compared by address, not by name nor a cast: this runs for every
+  // pair every step, and SilentPair has its one record here.
+  auto* silent = pair.m_algorithm && &typeid(*pair.m_algorithm) == &typeid(SilentPair)
                      ? static_cast<SilentPair*>(pair.m_algorithm)
                      : nullptr;
   if (silent || !pair.m_algorithm) {
