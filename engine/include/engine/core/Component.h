@@ -46,6 +46,10 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
+  // Whether OnTriggerEnter may act on a report about `other`. A trigger pair is only worked out
+  // while some component its report would go to hears it, so a component with a trigger hook
+  // says here what it listens for; one that says nothing is told only of pairs others hear.
+  virtual bool HearsTrigger(const Collider& /*other*/) const { return false; }
 
   GameObject& GetGameObject() const { return *mGameObject; }
   Transform& GetTransform() const;
