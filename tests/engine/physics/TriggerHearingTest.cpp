@@ -28,10 +28,11 @@ class Picky : public Component {
   }
 };
 
-// Has a trigger hook but never says what it hears.
+// Has a trigger hook but hears nothing of its own: told only of pairs others hear.
 class Mute : public Component {
  public:
   std::vector<std::string>* out = nullptr;
+  bool HearsTrigger(const Collider&) const override { return false; }
   void OnTriggerEnter(Collider& other) override {
     out->push_back(GetGameObject().GetName() + ":mute:" + other.GetGameObject().GetName());
   }
