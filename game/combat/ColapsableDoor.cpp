@@ -15,9 +15,11 @@ void ColapsableDoor::Fields(engine::FieldVisitor& v) {
 
 void ColapsableDoor::Reset() {
   DynamicEnv::Reset();
-  StopAllCoroutines();
+  StopAllSequences();
   SetLeaf(0);
 }
+
+bool ColapsableDoor::HearsTrigger(const engine::Collider& other) const { return IsPlayerBody(other.GetGameObject()); }
 
 void ColapsableDoor::OnTriggerEnter(engine::Collider& other) {
   if (IsPlayerBody(other.GetGameObject())) SetLeaf(-90);

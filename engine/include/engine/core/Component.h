@@ -7,13 +7,15 @@
 //   Update, LateUpdate           every frame while active and enabled
 //   OnCollisionEnter, OnTriggerEnter   in the physics phase, once per new contact pair
 //   OnDisable  when deactivated or destroyed;  OnDestroy  once, when destroyed
-// Deactivating the object stops every timed sequence of its components (see Coroutine.h).
+// Deactivating the object stops every timed sequence of its components (see TimedSequence.h).
 #pragma once
+
+#include <type_traits>
 
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/TimedSequence.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -46,6 +48,11 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
+  // Whether OnTriggerEnter may act on a report about `other`. A trigger pair is only worked out
+  // while some component its report would go to hears it, so a component with a trigger hook
+  // says here what it listens for (registering or adding a class that has the hook and not this
+  // does not compile: see kSaysWhatItHears).
+  virtual bool HearsTrigger(const Collider& /*other*/) const { return false; }
 
   GameObject& GetGameObject() const { return *mGameObject; }
   Transform& GetTransform() const;
@@ -66,9 +73,9 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  Coroutine StartCoroutine(Routine routine);
-  void StopCoroutine(Coroutine handle);
-  void StopAllCoroutines();
+  SequenceHandle StartSequence(TimedSequence sequence);
+  void StopSequence(SequenceHandle handle);
+  void StopAllSequences();
 
   const ComponentInfo* GetInfo() const { return mInfo; }
   int ExecutionOrder() const;
@@ -94,5 +101,12 @@ class Component : public Object {
   bool mEnabledCalled = false;  // OnEnable delivered, OnDisable owed
   bool mDestroyed = false;
 };
+
+// A class that declares a trigger hook also says what it hears: without HearsTrigger it would be told
+// only of pairs other components hear, and would miss the rest without a word.
+template <class T>
+inline constexpr bool kSaysWhatItHears =
+    std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+    !std::is_same_v<decltype(&T::HearsTrigger), bool (Component::*)(const Collider&) const>;
 
 }  // namespace engine
