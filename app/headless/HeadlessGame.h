@@ -36,7 +36,8 @@ class HeadlessGame {
   explicit HeadlessGame(const Options& options);
   ~HeadlessGame();
 
-  // False with `error` set when the scene cannot be loaded.
+  // Boots the game (BootGame); false with `error` set when the scene cannot be loaded. The
+  // runtime is there from a good load on.
   bool Load(std::string& error);
 
   // Plays until the next run ends or `maxFrames` frames pass; `progress` is called once a

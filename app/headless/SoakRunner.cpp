@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "../GameBoot.h"
 #include "HeadlessGame.h"
 #include "LevelEventTail.h"
 #include "SoakLedger.h"
@@ -114,11 +115,7 @@ int RunSoak(const Options& given) {
     std::printf("soak: playing in the fresh data folder %s, not on the saved game\n", o.dataDir.c_str());
   }
   HeadlessGame game(o);
-  std::string error;
-  if (!game.Load(error)) {
-    std::fprintf(stderr, "sigilcast: %s\n", error.c_str());
-    return 1;
-  }
+  if (std::string error; !game.Load(error)) return BootFailed(error);
   LevelEventTail events(game.DataDir() / "publisher-events.jsonl");
   const int levels = game::MainLevelManager::instance ? static_cast<int>(game::MainLevelManager::instance->Levels.size()) : 0;
   const int buttons = static_cast<int>(game.GetRuntime().GetScene()->FindObjectsOfType<game::LevelItem>(true).size());
