@@ -15,8 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr std::uint64_t kFramesPerRun = 60 * 600;
-
 std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "sigil-curve-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);

@@ -19,12 +19,6 @@
 
 namespace app {
 
-namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-// A run that has not ended after this much game time is stuck; the bot gives up on it.
-constexpr std::uint64_t kFramesPerRun = 60 * 600;
-}  // namespace
-
 std::string FormatRun(const RunResult& run) {
   char line[160];
   std::snprintf(line, sizeof line, "level %d: %s in %.2f s, %d casts, %d strokes", run.shownLevel,
@@ -56,7 +50,7 @@ bool HeadlessGame::Load(std::string& error) {
 
 void HeadlessGame::Step() {
   mBot.Tick(*mRuntime);
-  mRuntime->Step(kFrame);
+  mRuntime->Step(kHeadlessFrame);
   ++mFrames;
 }
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "../GameBoot.h"
+#include "HeadlessGame.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace app {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kDefaultFrames = 600;
 }  // namespace
 
@@ -22,7 +22,7 @@ int RunHeadless(const Options& o) {
   if (!game) return BootFailed(error);
   engine::Runtime& rt = *game->runtime;
   const std::uint64_t frames = o.frames.value_or(kDefaultFrames);
-  for (std::uint64_t i = 0; i < frames; ++i) rt.Step(kFrame);
+  for (std::uint64_t i = 0; i < frames; ++i) rt.Step(kHeadlessFrame);
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   engine::Scene& s = *rt.GetScene();

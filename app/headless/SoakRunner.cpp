@@ -25,14 +25,12 @@ namespace app {
 
 namespace {
 
-constexpr std::uint64_t kFramesPerRun = 60 * 600;
 constexpr std::uint64_t kFramesToReset = 60 * 30;  // from a verdict to the menu of the next run
 constexpr std::uint64_t kReportEvery = 50;
 constexpr std::uint64_t kSettleFrames = 60 * 10;
 // A tutorial waits for its first shape and a trap never walks up: a run the bot sets out to lose
 // and the enemies have not won by then is given up with the restart button.
 constexpr double kGiveUpLosingAfter = 90;
-constexpr float kFrame = 1.0f / 60.0f;
 // The loop goes this far into the repeated levels past the end of the catalogue, then back down.
 constexpr int kLoopPastCatalogue = 10;
 
@@ -49,7 +47,7 @@ bool WalkToReset(HeadlessGame& game) {
       // A person looking at the menu for a moment: what the last run left to go later goes
       // (broken boulders), so only what stays is counted.
       for (std::uint64_t s = 0; s < kSettleFrames && game.GetRuntime().GetScene()->PendingDestroyCount() > 0; ++s)
-        game.GetRuntime().Step(kFrame);
+        game.GetRuntime().Step(kHeadlessFrame);
       return true;
     }
     game.Step();
