@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "../GameBoot.h"
 #include "HeadlessGame.h"
 #include "LevelEventTail.h"
+#include "ScratchFolder.h"
 #include "SoakLedger.h"
 #include "SoakSchedule.h"
 #include "engine/core/Runtime.h"
@@ -79,37 +81,19 @@ void PrintProgress(std::uint64_t run, std::uint64_t runs, const ResetSample& s) 
 
 }  // namespace
 
-// The soak loses, restarts and picks levels at will: on the player's own saved game that would
-// take their progress back. Without --data-dir it plays in a folder of its own, removed after.
-class ScratchDataFolder {
- public:
-  explicit ScratchDataFolder(bool wanted) {
-    if (!wanted) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "sigilcast-soak-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) mPath = pattern;
-  }
-  ~ScratchDataFolder() {
-    std::error_code ec;
-    if (!mPath.empty()) std::filesystem::remove_all(mPath, ec);
-  }
-  ScratchDataFolder(const ScratchDataFolder&) = delete;
-  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-  const std::filesystem::path& Path() const { return mPath; }
-
- private:
-  std::filesystem::path mPath;
-};
-
 int RunSoak(const Options& given) {
   const auto start = std::chrono::steady_clock::now();
-  const ScratchDataFolder scratch(given.dataDir.empty());
+  // The soak loses, restarts and picks levels at will: on the player's own saved game that
+  // would take their progress back. Without --data-dir it plays in a folder of its own.
+  std::optional<ScratchFolder> scratch;
   Options o = given;
   if (given.dataDir.empty()) {
-    if (scratch.Path().empty()) {
+    scratch.emplace("sigilcast-soak");
+    if (scratch->Path().empty()) {
       std::fprintf(stderr, "sigilcast: --soak: cannot make a temporary data folder; give one with --data-dir\n");
       return 1;
     }
-    o.dataDir = scratch.Path();
+    o.dataDir = scratch->Path();
     std::printf("soak: playing in the fresh data folder %s, not on the saved game\n", o.dataDir.c_str());
   }
   HeadlessGame game(o);
