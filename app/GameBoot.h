@@ -8,14 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Options.h"
-
-namespace engine {
-class DeviceFeedback;
-class Preferences;
-class Runtime;
-}  // namespace engine
+#include "engine/core/Runtime.h"
 
 namespace app {
 
