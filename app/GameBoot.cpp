@@ -32,8 +32,8 @@ std::optional<BootedGame> BootGame(const Options& o, BootSetup setup, std::strin
   if (setup.screen) services.screen->SetSize(setup.screen->first, setup.screen->second);
   game.savedGame = services.preferences.get();
   if (o.level && setup.levelForThisRunOnly) {
-    auto visit = std::make_unique<engine::VisitPreferences>(std::move(services.preferences),
-                                                            std::string(game::CommonSaves::PREF_CURRENT_LEVEL), *o.level);
+    auto visit = std::make_unique<engine::VisitPreferences>(
+        std::move(services.preferences), std::string(game::CommonSaves::PREF_CURRENT_LEVEL), *o.level);
     game.savedGame = &visit->Store();
     services.preferences = std::move(visit);
   } else if (o.level) {

@@ -2,9 +2,8 @@
 // resize or a change of the game's screen-sleep setting is handled the same on both platforms.
 #include "desktop/WindowSession.h"
 
-#include <SDL2/SDL.h>
-
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

@@ -1,9 +1,8 @@
 // The window session that the desktop loop and the browser's frames both drive: a resized
 // window gives the game's screen its new size, and the platform is told to keep the screen on
 // only while the game asks, once per change.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -22,8 +21,8 @@ TEST(WindowSession, ThePlatformKeepsTheScreenOnWhileTheGameAsksToldOncePerChange
   engine::Runtime rt(engine::Services::Fakes());
   std::vector<bool> told;
   WindowSession session(WindowSession::SoundStart::AtOnce, [&](bool on) { told.push_back(on); });
-  for (const int timeout : {Screen::SystemSetting, Screen::NeverSleep, Screen::NeverSleep, 30, Screen::NeverSleep,
-                            Screen::SystemSetting}) {
+  for (const int timeout :
+       {Screen::SystemSetting, Screen::NeverSleep, Screen::NeverSleep, 30, Screen::NeverSleep, Screen::SystemSetting}) {
     rt.GetServices().screen->SetSleepTimeout(timeout);
     session.FollowScreenSleep(rt);
   }

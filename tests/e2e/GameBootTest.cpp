@@ -19,9 +19,8 @@ namespace {
 
 class GameBoot : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("sigil-boot-" + std::to_string(getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder = fs::temp_directory_path() / ("sigil-boot-" + std::to_string(getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { fs::remove_all(folder); }
   void TearDown() override { fs::remove_all(folder); }
 
