@@ -1,7 +1,11 @@
-// Parsing of the command line; every option is listed in UsageText.
+// The command line as one table: each option's name, value, target and help, read by the parser
+// and the usage text alike. Rules between options are checked after the table's own checks.
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <set>
+#include <sstream>
 
 namespace app {
 
@@ -12,245 +16,297 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 }
 
 // "540x960": both sides whole numbers from 64 to 16384.
-bool ParseSize(const std::string& s, int& w, int& h) {
+bool ReadSize(const std::string& s, Options& o) {
   const auto x = s.find('x');
   if (x == std::string::npos) return false;
   std::uint64_t a, b;
   if (!ParseU64(s.substr(0, x), a) || !ParseU64(s.substr(x + 1), b)) return false;
   if (a < 64 || b < 64 || a > 16384 || b > 16384) return false;
-  w = static_cast<int>(a), h = static_cast<int>(b);
+  o.width = static_cast<int>(a), o.height = static_cast<int>(b);
   return true;
+}
+
+bool ReadSkill(const std::string& s, Options& o) {
+  if (s != "perfect" && s != "casual") return false;
+  o.casual = s == "casual";
+  return true;
+}
+
+// "fire.xml@300": the frame is after the last '@', so a path may hold one too.
+bool ReadStroke(const std::string& s, Options& o) {
+  const std::size_t at = s.rfind('@');
+  std::uint64_t frame = 0;
+  if (at == std::string::npos || at == 0 || !ParseU64(s.substr(at + 1), frame)) return false;
+  o.strokes.push_back({s.substr(0, at), frame});
+  return true;
+}
+
+// Saves into a file that is in the way fail without a word on the terminal: say it now.
+bool NotAFile(const std::string& s) {
+  std::error_code ec;
+  return !(std::filesystem::exists(s, ec) && !std::filesystem::is_directory(s, ec));
+}
+
+// A template name becomes part of a file name in the data folder.
+bool TemplateName(const std::string& s) {
+  return !s.empty() && s.find_first_of("/\\") == std::string::npos && s.front() != '-';
+}
+
+using namespace option;
+constexpr std::uint64_t kMillion = 1000000;
+
+constexpr OptionSpec kOptions[] = {
+    {"--headless", "", "", "", Switch{&Options::headless}, "run without a window"},
+    {"--scene", "", "NAME", "a scene name", Text{&Options::scene, nullptr, {}},
+     "scene to load from assets/scenes (default: the game, Main)"},
+    {"--frames", "", "N", "a number of frames", Number{&Options::frames},
+     "run N frames, then stop (headless: of 1/60 s, default 600; in a window: until it is closed)"},
+    {"--seed", "", "S", "a number", Number{&Options::seed}, "seed of the game's random numbers (default 1)"},
+    {"--data-dir", "", "DIR", "a folder", Text{&Options::dataDir, NotAFile, "takes a folder; \"{}\" is a file"},
+     "folder for saved progress and recorded files"},
+    {"--assets", "", "DIR", "a folder", Text{&Options::assetsDir, nullptr, {}},
+     "folder with scenes/, prefabs/ and Resources/"},
+    {"--log", "", "", "", Switch{&Options::log}, "print the game's debug log as it is written"},
+    {"--autoplay", "", "", "", Switch{&Options::autoplay},
+     "headless: the bot plays the game's scene (Main) from the saved level, one line per run and a summary; "
+     "with --screenshot or --bench-frames it plays in the window"},
+    {"--lose", "", "", "", Switch{&Options::lose}, "the bot taps through the menus and never draws (as --autoplay)"},
+    {"--skill", "", "perfect|casual", "perfect or casual", Read{ReadSkill, "takes perfect or casual, not \"{}\""},
+     "bot games: the perfect bot (default), or a casual player who reacts late, slips about one stroke in ten "
+     "and draws at a real hand's size and pace"},
+    {"--level", "", "N", "a level number", Number{&Options::level, 0, kMillion},
+     "play from level N (0-based): N is written into the saved game before the scene loads, as level select "
+     "does, and stays there"},
+    {"--runs", "", "K", "a number of runs", Number{&Options::runs, 1, kMillion},
+     "bot games: play K runs (default 1; with --soak 1000)"},
+    {"--coverage", "", "", "", Switch{&Options::coverage},
+     "bot games: count the frames of play in which the enemy fought is over a quarter hidden by opaque UI or "
+     "the player's own cast"},
+    {"--soak", "", "", "", Switch{&Options::soak},
+     "headless: the bot plays --runs runs through the catalogue with losses, restarts and level-select reloads "
+     "mixed in by --seed; after each run it samples live objects, timed sequences, physics bodies and memory, "
+     "and checks the run's level events; a line every 50 runs and a report; exits 4 when the heap in use ends "
+     "more than 5% above its figure after run 50, when a level is set up with more live than at its first "
+     "visit, or on missing events; without --data-dir it plays in a fresh temporary folder, never on the "
+     "saved game"},
+    {"--fullscreen", "", "", "", Switch{&Options::fullscreen}, "window: fill the screen"},
+    {"--size", "", "WxH", "a size like 540x960",
+     Read{ReadSize, "takes WIDTHxHEIGHT with sides from 64 to 16384, not \"{}\""},
+     "window: size in screen units (default 540x960)"},
+    {"--screenshot", "", "FILE", "a file name", Text{&Options::screenshot, nullptr, {}},
+     "window: draw --frames frames (default 60) of 1/60 s and write the last one to FILE as a PNG"},
+    {"--stroke", "", "FILE@FRAME", "FILE@FRAME",
+     Read{ReadStroke, "takes a stroke file and the frame to draw it from, like fire.xml@300, not \"{}\""},
+     "with --screenshot: draw the stroke in FILE (a template file) on the draw area from frame FRAME, fitted "
+     "to the area, as a finger would; may be given again for more strokes"},
+    {"--stroke-flip-y", "", "", "", Switch{&Options::strokesFlipY},
+     "the stroke files' y grows downwards (screen coordinates)"},
+    {"--bench-frames", "", "N", "a number of frames", Number{&Options::benchFrames, 1},
+     "window: draw N frames of 1/60 s as fast as possible and print frame, simulation and drawing times, the "
+     "process's CPU time per frame (every thread) and the time to the first frame"},
+    {"--gesture-lab", "", "", "", Switch{&Options::gestureLab},
+     "window: the gesture test screen; draw with the mouse, T recognises, S saves the drawing as NAME-TIME.xml "
+     "in the data folder (NAME typed into the \"Add as\" field)"},
+    {"--record", "", "NAME", "a template name",
+     Text{&Options::record, TemplateName, "takes a template name (no slashes, not starting with -), not \"{}\""},
+     "window: play the game's scene while every stroke on the draw area is saved as a template NAME-TIME.xml "
+     "in the data folder (strokes then cast nothing)"},
+    {"--classify", "", "FILE... [--flip-y] [--scale K] [--timing] [--resources DIR] [--player-data DIR]", "",
+     Rest{&Options::classifyArgs, Mode::Classify},
+     "replay stroke files through the draw surface and print what each one casts (no window); --timing feeds "
+     "the points at their recorded times, --resources reads another template set, --player-data adds that "
+     "data folder's kept strokes"},
+    {"--help", "-h", "", "", Switch{&Options::help}, "this text"},
+};
+
+std::string Refusal(std::string_view name, std::string_view refusal, const std::string& value) {
+  std::string text(refusal);
+  if (const auto at = text.find("{}"); at != std::string::npos) text.replace(at, 2, value);
+  return std::string(name) + " " + text;
+}
+
+std::string NumberRefusal(const Number& n, std::string_view name, const std::string& value) {
+  std::string range;
+  if (n.max != std::numeric_limits<std::uint64_t>::max())
+    range = " from " + std::to_string(n.min) + " to " + std::to_string(n.max);
+  else if (n.min > 0)
+    range = " above " + std::to_string(n.min - 1);
+  return std::string(name) + " takes a whole number" + range + ", not \"" + value + "\"";
+}
+
+// Sets what the option's value goes into; false with `error` set when the value is refused.
+bool Apply(const OptionSpec& spec, const std::string& value, Options& o, std::string& error) {
+  struct Visit {
+    const OptionSpec& spec;
+    const std::string& value;
+    Options& o;
+    std::string& error;
+    bool operator()(const Switch&) const { return true; }
+    bool operator()(const Rest&) const { return true; }
+    bool operator()(const Number& n) const {
+      std::uint64_t v;
+      if (!ParseU64(value, v) || v < n.min || v > n.max) {
+        error = NumberRefusal(n, spec.name, value);
+        return false;
+      }
+      std::visit(
+          [&](auto field) {
+            auto& target = o.*field;
+            if constexpr (std::is_same_v<std::decay_t<decltype(target)>, std::optional<int>>)
+              target = static_cast<int>(v);
+            else
+              target = v;
+          },
+          n.field);
+      return true;
+    }
+    bool operator()(const Text& t) const {
+      if (t.valid && !t.valid(value)) {
+        error = Refusal(spec.name, t.refusal, value);
+        return false;
+      }
+      std::visit([&](auto field) { o.*field = value; }, t.field);
+      return true;
+    }
+    bool operator()(const Read& r) const {
+      if (r.read(value, o)) return true;
+      error = Refusal(spec.name, r.refusal, value);
+      return false;
+    }
+  };
+  return std::visit(Visit{spec, value, o, error}, spec.target);
+}
+
+const OptionSpec* Find(std::string_view arg) {
+  for (const OptionSpec& spec : kOptions)
+    if (arg == spec.name || (!spec.alias.empty() && arg == spec.alias)) return &spec;
+  return nullptr;
+}
+
+// Rules between options; the mode is chosen after them. Returns the refusal, or empty.
+std::string CheckTogether(Options& o, bool runsGiven) {
+  if (o.headless && (!o.screenshot.empty() || o.benchFrames))
+    return std::string(o.benchFrames ? "--bench-frames" : "--screenshot") + " needs the window, not --headless";
+  if (o.autoplay && o.lose) return "--autoplay and --lose do not go together";
+  if (o.soak) {
+    if (o.lose || o.frames || !o.screenshot.empty() || o.benchFrames)
+      return "--soak plays headless by its own schedule, without --lose, --frames, --screenshot or --bench-frames";
+    if (!runsGiven) o.runs = 1000;
+    o.autoplay = true;
+  }
+  if ((!o.strokes.empty() || o.strokesFlipY) && o.screenshot.empty())
+    return "--stroke draws at a frame of a --screenshot run; give --screenshot";
+  if (!o.screenshot.empty() && o.benchFrames) return "--screenshot and --bench-frames do not go together";
+  if (o.gestureLab || !o.record.empty()) {
+    const char* tool = o.gestureLab ? "--gesture-lab" : "--record";
+    if (o.gestureLab && !o.record.empty()) return "--gesture-lab and --record do not go together";
+    if (o.headless || o.autoplay || o.lose)
+      return std::string(tool) + " needs the window, not --headless, --autoplay, --lose or --soak";
+    if (o.gestureLab && o.sceneGiven) return "--gesture-lab opens its own scene, without --scene";
+  }
+  return {};
+}
+
+// What main runs for options that passed every rule. Stroke files are drawn in a picture run even
+// beside the gesture tools.
+Mode ModeOf(const Options& o) {
+  if (o.help) return Mode::Help;
+  const bool bot = o.autoplay || o.lose;
+  const bool pictures = !o.screenshot.empty() || o.benchFrames;
+  if ((bot && pictures) || !o.strokes.empty()) return Mode::Pictures;
+  if (bot) return o.soak ? Mode::Soak : Mode::BotGame;
+  if (o.headless) return Mode::Headless;
+  if (o.gestureLab) return Mode::GestureLab;
+  if (!o.record.empty()) return Mode::Record;
+  if (pictures) return Mode::Pictures;
+  return Mode::Window;
+}
+
+// Words of `text` onto lines of at most `width` columns: the first goes on from column `at` of
+// `out`'s last line, the others start at column `indent`.
+void Wrap(std::string& out, std::size_t at, std::string_view text, std::size_t indent, std::size_t width) {
+  std::istringstream words{std::string(text)};
+  std::string word;
+  bool first = true;
+  while (words >> word) {
+    if (!first && at + 1 + word.size() > width) {
+      out += "\n" + std::string(indent, ' ');
+      at = indent;
+    } else if (!first) {
+      out += ' ';
+      ++at;
+    }
+    out += word;
+    at += word.size();
+    first = false;
+  }
 }
 }  // namespace
 
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+
 std::string UsageText() {
-  return "usage: sigilcast [options]\n"
-         "  --headless         run without a window\n"
-         "  --scene NAME       scene to load from assets/scenes (default: the game, Main)\n"
-         "  --frames N         run N frames, then stop (headless: of 1/60 s, default 600;\n"
-         "                     in a window: until it is closed)\n"
-         "  --seed S           seed of the game's random numbers (default 1)\n"
-         "  --data-dir DIR     folder for saved progress and recorded files\n"
-         "  --assets DIR       folder with scenes/, prefabs/ and Resources/\n"
-         "  --log              print the game's debug log as it is written\n"
-         "  --autoplay         headless: the bot plays the game's scene (Main) from the\n"
-         "                     saved level, one line per run and a summary; with\n"
-         "                     --screenshot or --bench-frames it plays in the window\n"
-         "  --lose             the bot taps through the menus and never draws (as --autoplay)\n"
-         "  --skill perfect|casual  bot games: the perfect bot (default), or a casual player\n"
-         "                     who reacts late, slips about one stroke in ten and draws at a\n"
-         "                     real hand's size and pace\n"
-         "  --level N          play from level N (0-based): N is written into the saved game\n"
-         "                     before the scene loads, as level select does, and stays there\n"
-         "  --runs K           bot games: play K runs (default 1; with --soak 1000)\n"
-         "  --coverage         bot games: count the frames of play in which the enemy fought\n"
-         "                     is over a quarter hidden by opaque UI or the player's own cast\n"
-         "  --soak             headless: the bot plays --runs runs through the catalogue with\n"
-         "                     losses, restarts and level-select reloads mixed in by --seed;\n"
-         "                     after each run it samples live objects, timed sequences, physics\n"
-         "                     bodies and memory, and checks the run's level events; a line\n"
-         "                     every 50 runs and a report; exits 4 when the heap in use ends\n"
-         "                     more than 5% above its figure after run 50, when a level is set\n"
-         "                     up with more live than at its first visit, or on missing events;\n"
-         "                     without --data-dir it plays in a fresh temporary folder, never\n"
-         "                     on the saved game\n"
-         "  --fullscreen       window: fill the screen\n"
-         "  --size WxH         window: size in screen units (default 540x960)\n"
-         "  --screenshot FILE  window: draw --frames frames (default 60) of 1/60 s and write\n"
-         "                     the last one to FILE as a PNG\n"
-         "  --stroke FILE@FRAME  with --screenshot: draw the stroke in FILE (a template\n"
-         "                     file) on the draw area from frame FRAME, fitted to the area,\n"
-         "                     as a finger would; may be given again for more strokes\n"
-         "  --stroke-flip-y    the stroke files' y grows downwards (screen coordinates)\n"
-         "  --bench-frames N   window: draw N frames of 1/60 s as fast as possible and print\n"
-         "                     frame, simulation and drawing times, the process's CPU time per\n"
-         "                     frame (every thread) and the time to the first frame\n"
-         "  --gesture-lab      window: the gesture test screen; draw with the mouse, T\n"
-         "                     recognises, S saves the drawing as NAME-TIME.xml in the\n"
-         "                     data folder (NAME typed into the \"Add as\" field)\n"
-         "  --record NAME      window: play the game's scene while every stroke on the\n"
-         "                     draw area is saved as a template NAME-TIME.xml in the data\n"
-         "                     folder (strokes then cast nothing)\n"
-         "  --classify FILE... [--flip-y] [--scale K] [--timing] [--resources DIR]\n"
-         "             [--player-data DIR]\n"
-         "                     replay stroke files through the draw surface and print what\n"
-         "                     each one casts (no window); --timing feeds the points at their\n"
-         "                     recorded times, --resources reads another template set,\n"
-         "                     --player-data adds that data folder's kept strokes\n"
-         "  --help             this text\n";
+  constexpr std::size_t kWidth = 79, kColumn = 21, kHeadIndent = 13;
+  std::string text = "usage: sigilcast [options]\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string head = "  " + std::string(spec.name);
+    if (!spec.alias.empty()) head += ", " + std::string(spec.alias);
+    if (!spec.argument.empty()) head += " " + std::string(spec.argument);
+    const std::size_t start = text.size();
+    text += "  ";
+    Wrap(text, 2, std::string_view(head).substr(2), kHeadIndent, kWidth);
+    const bool oneLine = text.find('\n', start) == std::string::npos;
+    if (oneLine && head.size() + 2 <= kColumn) {
+      text += std::string(kColumn - head.size(), ' ');
+      Wrap(text, kColumn, spec.help, kColumn, kWidth);
+    } else if (oneLine) {
+      text += "  ";
+      Wrap(text, head.size() + 2, spec.help, kColumn, kWidth);
+    } else {
+      text += "\n" + std::string(kColumn, ' ');
+      Wrap(text, kColumn, spec.help, kColumn, kWidth);
+    }
+    text += '\n';
+  }
+  return text;
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
-  bool runsGiven = false;
+  // An option that takes the rest of the line (--classify) wins wherever it stands.
+  for (const OptionSpec& spec : kOptions) {
+    const Rest* rest = std::get_if<Rest>(&spec.target);
+    if (!rest) continue;
+    if (auto it = std::find(args.begin(), args.end(), spec.name); it != args.end()) {
+      (o.*rest->field).assign(args.begin(), it);
+      (o.*rest->field).insert((o.*rest->field).end(), it + 1, args.end());
+      o.mode = rest->mode;
+      return o;
+    }
+  }
+  std::set<std::string_view> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](const char* what) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        error = a + " needs " + what;
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--log") o.log = true;
-    else if (a == "--scene") {
-      auto v = value("a scene name");
-      if (!v) return std::nullopt;
-      o.scene = *v;
-      o.sceneGiven = true;
-    } else if (a == "--frames") {
-      auto v = value("a number of frames");
-      std::uint64_t n;
-      if (!v) return std::nullopt;
-      if (!ParseU64(*v, n)) {
-        error = "--frames takes a whole number, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.frames = n;
-    } else if (a == "--seed") {
-      auto v = value("a number");
-      if (!v) return std::nullopt;
-      if (!ParseU64(*v, o.seed)) {
-        error = "--seed takes a whole number, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else if (a == "--data-dir") {
-      auto v = value("a folder");
-      if (!v) return std::nullopt;
-      // Saves into a file that is in the way fail without a word on the terminal: say it now.
-      std::error_code ec;
-      if (std::filesystem::exists(*v, ec) && !std::filesystem::is_directory(*v, ec)) {
-        error = "--data-dir takes a folder; \"" + *v + "\" is a file";
-        return std::nullopt;
-      }
-      o.dataDir = *v;
-    } else if (a == "--assets") {
-      auto v = value("a folder");
-      if (!v) return std::nullopt;
-      o.assetsDir = *v;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--lose") {
-      o.lose = true;
-    } else if (a == "--skill") {
-      auto v = value("perfect or casual");
-      if (!v) return std::nullopt;
-      if (*v != "perfect" && *v != "casual") {
-        error = "--skill takes perfect or casual, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.casual = *v == "casual";
-    } else if (a == "--level") {
-      auto v = value("a level number");
-      std::uint64_t n;
-      if (!v) return std::nullopt;
-      if (!ParseU64(*v, n) || n > 1000000) {
-        error = "--level takes a whole number from 0 to 1000000, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.level = static_cast<int>(n);
-    } else if (a == "--coverage") {
-      o.coverage = true;
-    } else if (a == "--runs") {
-      auto v = value("a number of runs");
-      if (!v) return std::nullopt;
-      if (!ParseU64(*v, o.runs) || o.runs == 0 || o.runs > 1000000) {
-        error = "--runs takes a whole number from 1 to 1000000, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      runsGiven = true;
-    } else if (a == "--soak") {
-      o.soak = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--size") {
-      auto v = value("a size like 540x960");
-      if (!v) return std::nullopt;
-      if (!ParseSize(*v, o.width, o.height)) {
-        error = "--size takes WIDTHxHEIGHT with sides from 64 to 16384, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else if (a == "--screenshot") {
-      auto v = value("a file name");
-      if (!v) return std::nullopt;
-      o.screenshot = *v;
-    } else if (a == "--stroke") {
-      auto v = value("FILE@FRAME");
-      if (!v) return std::nullopt;
-      const std::size_t at = v->rfind('@');
-      std::uint64_t frame = 0;
-      if (at == std::string::npos || at == 0 || !ParseU64(v->substr(at + 1), frame)) {
-        error = "--stroke takes a stroke file and the frame to draw it from, like fire.xml@300, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.strokes.push_back({v->substr(0, at), frame});
-    } else if (a == "--stroke-flip-y") {
-      o.strokesFlipY = true;
-    } else if (a == "--bench-frames") {
-      auto v = value("a number of frames");
-      std::uint64_t n;
-      if (!v) return std::nullopt;
-      if (!ParseU64(*v, n) || n == 0) {
-        error = "--bench-frames takes a whole number above 0, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.benchFrames = n;
-    } else if (a == "--gesture-lab") {
-      o.gestureLab = true;
-    } else if (a == "--record") {
-      auto v = value("a template name");
-      if (!v) return std::nullopt;
-      if (v->empty() || v->find_first_of("/\\") != std::string::npos || v->front() == '-') {
-        error = "--record takes a template name (no slashes, not starting with -), not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.record = *v;
-    } else {
+    const OptionSpec* spec = Find(a);
+    if (!spec) {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
-  }
-  if (o.headless && (!o.screenshot.empty() || o.benchFrames)) {
-    error = std::string(o.benchFrames ? "--bench-frames" : "--screenshot") + " needs the window, not --headless";
-    return std::nullopt;
-  }
-  if (o.autoplay && o.lose) {
-    error = "--autoplay and --lose do not go together";
-    return std::nullopt;
-  }
-  if (o.soak) {
-    if (o.lose || o.frames || !o.screenshot.empty() || o.benchFrames) {
-      error = "--soak plays headless by its own schedule, without --lose, --frames, --screenshot or --bench-frames";
+    given.insert(spec->name);
+    if (const Switch* s = std::get_if<Switch>(&spec->target)) {
+      o.*s->field = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " needs " + std::string(spec->needs);
       return std::nullopt;
     }
-    if (!runsGiven) o.runs = 1000;
-    o.autoplay = true;
+    if (!Apply(*spec, args[++i], o, error)) return std::nullopt;
   }
-  if ((!o.strokes.empty() || o.strokesFlipY) && o.screenshot.empty()) {
-    error = "--stroke draws at a frame of a --screenshot run; give --screenshot";
-    return std::nullopt;
-  }
-  if (!o.screenshot.empty() && o.benchFrames) {
-    error = "--screenshot and --bench-frames do not go together";
-    return std::nullopt;
-  }
-  if (o.gestureLab || !o.record.empty()) {
-    const char* tool = o.gestureLab ? "--gesture-lab" : "--record";
-    if (o.gestureLab && !o.record.empty()) {
-      error = "--gesture-lab and --record do not go together";
-      return std::nullopt;
-    }
-    if (o.headless || o.autoplay || o.lose) {
-      error = std::string(tool) + " needs the window, not --headless, --autoplay, --lose or --soak";
-      return std::nullopt;
-    }
-    if (o.gestureLab && o.sceneGiven) {
-      error = "--gesture-lab opens its own scene, without --scene";
-      return std::nullopt;
-    }
-  }
+  o.sceneGiven = given.contains("--scene");
+  error = CheckTogether(o, given.contains("--runs"));
+  if (!error.empty()) return std::nullopt;
+  o.mode = ModeOf(o);
   if (!o.sceneGiven) o.scene = GameSceneName(AssetsFolder(o));
   return o;
 }
@@ -267,6 +323,7 @@ std::filesystem::path AssetsFolder(const Options& o) {
 Options AsBotGame(Options o) {
   o.headless = true;
   if (!o.lose) o.autoplay = true;
+  o.mode = o.soak ? Mode::Soak : Mode::BotGame;
   if (!o.sceneGiven) o.scene = GameSceneName(AssetsFolder(o));
   return o;
 }

@@ -1,6 +1,9 @@
-// The window's command-line options (good and bad) and the bench's percentiles.
+// The command-line options (good and bad, the mode each line runs, the README and fuzz words
+// kept to the table) and the bench's percentiles.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,134 @@ TEST(Options, MissingAndMalformedValuesSayWhichOptionAndWhatItTakes) {
   std::string error;
   EXPECT_TRUE(app::ParseOptions({"--data-dir", SIGIL_SOURCE_DIR "/no/such/folder"}, error)) << "made on the first save";
   EXPECT_TRUE(app::ParseOptions({"--data-dir", SIGIL_SOURCE_DIR "/docs"}, error)) << error;
+}
+
+TEST(Options, EachCommandLineRunsOneMode) {
+  using app::Mode;
+  struct Row {
+    std::vector<std::string> args;
+    Mode mode;
+    std::vector<std::string> classify;  // what the replay gets
+  };
+  const Row rows[] = {
+      {{}, Mode::Window, {}},
+      {{"--size", "720x1280", "--fullscreen", "--level", "2"}, Mode::Window, {}},
+      {{"--headless", "--frames", "5"}, Mode::Headless, {}},
+      {{"--autoplay", "--runs", "3"}, Mode::BotGame, {}},
+      {{"--lose", "--headless"}, Mode::BotGame, {}},
+      {{"--soak", "--runs", "60"}, Mode::Soak, {}},
+      {{"--screenshot", "a.png"}, Mode::Pictures, {}},
+      {{"--bench-frames", "3", "--autoplay"}, Mode::Pictures, {}},
+      {{"--screenshot", "a.png", "--stroke", "f.xml@9"}, Mode::Pictures, {}},
+      {{"--gesture-lab", "--screenshot", "a.png"}, Mode::GestureLab, {}},
+      {{"--record", "fire"}, Mode::Record, {}},
+      {{"--record", "fire", "--screenshot", "a.png"}, Mode::Record, {}},
+      {{"--autoplay", "--help"}, Mode::Help, {}},
+      {{"-h"}, Mode::Help, {}},
+      // The replay takes the rest of the line wherever --classify stands, even what would not parse here.
+      {{"x.xml", "--classify", "--scale", "2"}, Mode::Classify, {"x.xml", "--scale", "2"}},
+      {{"--frames", "--classify", "--bogus"}, Mode::Classify, {"--frames", "--bogus"}},
+  };
+  for (const Row& row : rows) {
+    std::string error;
+    const auto o = app::ParseOptions(row.args, error);
+    ASSERT_TRUE(o) << (row.args.empty() ? "" : row.args[0]) << ": " << error;
+    EXPECT_EQ(o->mode, row.mode) << (row.args.empty() ? "no options" : row.args[0]);
+    EXPECT_EQ(o->classifyArgs, row.classify);
+  }
+  std::string error;
+  EXPECT_FALSE(app::ParseOptions({"--help", "--frame"}, error)) << "--help does not excuse a wrong option";
+  const auto fallBack = app::AsBotGame(*app::ParseOptions({}, error));
+  EXPECT_EQ(fallBack.mode, Mode::BotGame) << "no window: the bot plays instead";
+}
+
+TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+  std::string error;
+  const auto high = app::ParseOptions({"--level", "1000000", "--runs", "1000000", "--seed", "18446744073709551615",
+                                       "--bench-frames", "1", "--size", "64x16384", "--frames", "0"},
+                                      error);
+  ASSERT_TRUE(high) << error;
+  EXPECT_EQ(high->level, 1000000);
+  EXPECT_EQ(high->runs, 1000000u);
+  EXPECT_EQ(high->seed, 18446744073709551615u);
+  EXPECT_EQ(high->benchFrames, 1u);
+  EXPECT_EQ(high->frames, 0u);
+  EXPECT_EQ(high->width, 64);
+  EXPECT_EQ(high->height, 16384);
+  const auto low = app::ParseOptions({"--level", "0", "--runs", "1", "--skill", "casual", "--size", "16384x64"}, error);
+  ASSERT_TRUE(low) << error;
+  EXPECT_EQ(low->level, 0);
+  EXPECT_EQ(low->runs, 1u);
+  EXPECT_TRUE(low->casual);
+  EXPECT_EQ(low->width, 16384);
+}
+
+// Sorted `a` less `b`, joined for a message.
+std::string Less(const std::set<std::string>& a, const std::set<std::string>& b) {
+  std::string out;
+  for (const std::string& s : a)
+    if (!b.contains(s)) out += " \"" + s + "\"";
+  return out;
+}
+
+TEST(Options, TheReadmeAndTheFuzzDictionaryListExactlyTheTablesOptions) {
+  std::set<std::string> heads, names;  // "--size WxH" as the README shows it; "--size" as the fuzzer types it
+  for (const app::OptionSpec& spec : app::OptionTable()) {
+    const std::string name(spec.name);
+    heads.insert(spec.argument.empty() ? name : name + " " + std::string(spec.argument));
+    names.insert(name);
+    if (!spec.alias.empty()) {
+      heads.insert(std::string(spec.alias));
+      names.insert(std::string(spec.alias));
+    }
+  }
+
+  // The first column of the README's runner table: each `code span` an option with its argument.
+  std::ifstream readme(SIGIL_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme) << "README.md";
+  std::set<std::string> listed;
+  bool inTable = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line == "| option | meaning |") {
+      inTable = true;
+      continue;
+    }
+    if (!inTable || line.starts_with("|---")) continue;
+    if (!line.starts_with("|")) break;
+    std::size_t end = 1;
+    while (end < line.size() && !(line[end] == '|' && line[end - 1] != '\\')) ++end;
+    const std::string cell = line.substr(1, end - 1);
+    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+      const std::size_t close = cell.find('`', open + 1);
+      ASSERT_NE(close, std::string::npos) << line;
+      std::string span = cell.substr(open + 1, close - open - 1);
+      for (std::size_t bar; (bar = span.find("\\|")) != std::string::npos;) span.erase(bar, 1);
+      listed.insert(span);
+      open = close;
+    }
+  }
+  EXPECT_FALSE(listed.empty()) << "README.md has no \"| option | meaning |\" table";
+  EXPECT_EQ(Less(heads, listed), "") << "options missing from the README's table";
+  EXPECT_EQ(Less(listed, heads), "") << "README rows that are no option (or show another argument)";
+
+  // The fuzz dictionary's words that end an argument and start with '-': "--frames\x00".
+  std::ifstream dict(SIGIL_SOURCE_DIR "/tests/fuzz/FuzzOptions.dict");
+  ASSERT_TRUE(dict) << "tests/fuzz/FuzzOptions.dict";
+  std::set<std::string> words;
+  const std::string nul = "\\x00\"";
+  for (std::string line; std::getline(dict, line);)
+    if (line.starts_with("\"-") && line.ends_with(nul)) words.insert(line.substr(1, line.size() - 1 - nul.size()));
+  EXPECT_EQ(Less(names, words), "") << "options missing from the fuzz dictionary";
+  EXPECT_EQ(Less(words, names), "") << "fuzz dictionary words that are no option";
+}
+
+TEST(Options, UsageTextStartsALineWithEachOptionWithinEightyColumns) {
+  const std::string usage = app::UsageText();
+  for (const app::OptionSpec& spec : app::OptionTable())
+    EXPECT_NE(usage.find("\n  " + std::string(spec.name)), std::string::npos) << spec.name;
+  std::size_t start = 0;
+  for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
 }
 
 TEST(FrameTimings, NearestRankPercentilesAndTheSimulationShare) {
