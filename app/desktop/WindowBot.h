@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "bot/AutoplayBot.h"
 #include "desktop/DesktopRunner.h"
-#include "headless/AutoplayBot.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../Options.h"
-#include "AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 
 namespace engine {
 class Runtime;

@@ -80,7 +80,7 @@ engine::Routine BenderAi::ILogic() {
           CurrentBendElement = element ? &element->GetGameObject() : nullptr;
         }
       }
-      co_await engine::WaitForSeconds(3.0f);
+      co_await engine::WaitForSeconds(kBenderCastPeriod - 0.5f - 1.0f);  // the rest of the period
     }
     co_await engine::NextFrame();
   }

@@ -15,6 +15,7 @@
 #include "game/player/FactoryEffect.h"
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
+#include "game/shared/ElementRules.h"
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/Utility.h"
@@ -102,22 +103,7 @@ void MainLevelManager::StartLevel() {
   ActiveLevel->StartLevel();
 }
 
-eElementType MainLevelManager::GetTutorial(int uncroppedLevel) {
-  switch (uncroppedLevel) {
-    case 0:
-      return eElementType::EARTH;
-    case 2:
-      return eElementType::FIRE;
-    case 5:
-      return eElementType::AIR;
-    case 10:
-      return eElementType::WATER;
-    case 20:
-      return eElementType::ELECTRIC;
-    default:
-      return eElementType::NONE;
-  }
-}
+eElementType MainLevelManager::GetTutorial(int uncroppedLevel) { return TutorialAt(uncroppedLevel); }
 
 int MainLevelManager::GetCorrectLevel2(int level) const {
   const int n = static_cast<int>(Levels.size());

@@ -49,7 +49,8 @@ class MainLevelManager : public engine::Component {
   float GetProgress();
   // The kind of the catalogue entry an uncropped level plays (NORMAL when the catalogue is empty).
   eLevelType LevelTypeOf(int uncroppedLevel) const;
-  // The element taught on this uncropped level, NONE on every other.
+  // The element taught on this uncropped (0-based) level, NONE on every other: the schedule of
+  // ElementRules.h.
   static eElementType GetTutorial(int uncroppedLevel);
 
   // A win or loss reported by the active level; dropped outside GAME.

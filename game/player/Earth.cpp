@@ -10,12 +10,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/shared/ElementRules.h"
 #include "game/shared/Tags.h"
 
 namespace game {
 
 namespace {
-constexpr float kThrowSpeed = 40;
+constexpr float kThrowSpeed = kBoulderSpeed;
 constexpr float kLifeAfterThrow = 2;
 constexpr float kPieceLife = 3;
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/shared/ElementRules.h"
 
 namespace game {
 
@@ -37,17 +38,14 @@ std::string RewardManager::GetCurrentProgressTitle() const {
   return ActiveProgress ? ActiveProgress->Name : std::string("ALL FINISHED");
 }
 
-namespace {
-constexpr eElementType kUnlocks[] = {eElementType::FIRE, eElementType::AIR, eElementType::WATER,
-                                     eElementType::ELECTRIC};
-}  // namespace
-
 int RewardManager::IndexOf(eElementType element) {
-  for (int i = 0; i < 4; ++i)
-    if (kUnlocks[i] == element) return i;
+  for (std::size_t i = 0; i < kRewardUnlocks.size(); ++i)
+    if (kRewardUnlocks[i] == element) return static_cast<int>(i);
   return -1;
 }
 
-eElementType RewardManager::ElementOf(int index) { return index >= 0 && index < 4 ? kUnlocks[index] : eElementType::NONE; }
+eElementType RewardManager::ElementOf(int index) {
+  return index >= 0 && index < static_cast<int>(kRewardUnlocks.size()) ? kRewardUnlocks[index] : eElementType::NONE;
+}
 
 }  // namespace game

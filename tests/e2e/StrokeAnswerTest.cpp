@@ -24,7 +24,7 @@
 #include "game/ui/MenuGame.h"
 #include "game/ui/StrokeFeedback.h"
 #include "headless/HeadlessGame.h"
-#include "headless/StrokeShapes.h"
+#include "bot/StrokeShapes.h"
 
 namespace fs = std::filesystem;
 

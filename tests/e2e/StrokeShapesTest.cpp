@@ -15,7 +15,7 @@
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuGame.h"
 #include "classify/DrawSurfaceScene.h"
-#include "headless/StrokeShapes.h"
+#include "bot/StrokeShapes.h"
 
 namespace {
 

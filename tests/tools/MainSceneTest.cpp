@@ -18,6 +18,7 @@
 #include "game/combat/DoorTrap.h"
 #include "game/combat/DynamicEnv.h"
 #include "game/combat/FireTrap.h"
+#include "game/combat/FoeRules.h"
 #include "game/combat/IceTrap.h"
 #include "game/combat/MeleeAi.h"
 #include "game/combat/MeleeBigBoss.h"
@@ -29,6 +30,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
 #include "game/flow/StageController.h"
+#include "game/shared/ElementRules.h"
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/RewardManager.h"
 
@@ -55,20 +57,6 @@ class MainSceneTest : public ::testing::Test {
 
   engine::Runtime rt;
 };
-
-// What the player may cast to beat an enemy or trap, read off the scene's own components. A
-// bender stands ten units out, beyond every stream and strike: only a thrown earth gets it.
-std::set<eElementType> Beats(const engine::Component& c) {
-  const std::set<eElementType> all = {eElementType::EARTH, eElementType::AIR, eElementType::FIRE, eElementType::WATER,
-                                      eElementType::ELECTRIC};
-  if (auto* s = dynamic_cast<const game::MeleeSingularAi*>(&c)) return {s->ElementType};
-  if (dynamic_cast<const game::MeleeIceManAi*>(&c)) return {eElementType::EARTH, eElementType::AIR, eElementType::FIRE, eElementType::ELECTRIC};
-  if (dynamic_cast<const game::MeleeIceManBigBoss*>(&c)) return {eElementType::EARTH, eElementType::AIR, eElementType::FIRE};
-  if (dynamic_cast<const game::BenderAi*>(&c)) return {eElementType::EARTH};
-  if (dynamic_cast<const game::DoorTrap*>(&c) || dynamic_cast<const game::IceTrap*>(&c)) return {eElementType::FIRE};
-  if (dynamic_cast<const game::FireTrap*>(&c)) return {eElementType::WATER};
-  return all;
-}
 
 TEST_F(MainSceneTest, LoadsAndStartsWithoutAComplaint) {
   Load();
@@ -105,27 +93,18 @@ TEST_F(MainSceneTest, ThirtyLevelsOfOneToFourStagesWithABossEveryFifth) {
 }
 
 TEST_F(MainSceneTest, EachTutorialRunsWithItsElementOwnedAndEveryStageWinnableWithIt) {
-  struct Row {
-    int shown;
-    eElementType taught;
-    int reward;  // the reward that unlocks it, -1 for earth
-  };
-  const Row rows[] = {{1, eElementType::EARTH, -1},
-                      {3, eElementType::FIRE, 0},
-                      {6, eElementType::AIR, 1},
-                      {11, eElementType::WATER, 2},
-                      {21, eElementType::ELECTRIC, 3}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE("level shown as " + std::to_string(row.shown));
-    Load(row.shown - 1);
+  for (const game::Tutorial& tutorial : game::kTutorials) {
+    const int shown = tutorial.levelIndex + 1;
+    SCOPED_TRACE("level shown as " + std::to_string(shown));
+    Load(tutorial.levelIndex);
     auto* catalogue = game::MainLevelManager::instance;
-    EXPECT_EQ(catalogue->GetTutorial(row.shown - 1), row.taught);
-    if (row.reward >= 0) {
+    EXPECT_EQ(catalogue->GetTutorial(tutorial.levelIndex), tutorial.element);
+    if (const int reward = game::RewardManager::IndexOf(tutorial.element); reward >= 0) {
       const auto& rewards = game::RewardManager::instance->RewardsItems;
-      ASSERT_GT(rewards.size(), static_cast<std::size_t>(row.reward));
-      EXPECT_TRUE(rewards[row.reward].isFinished()) << rewards[row.reward].Name << " not yet won";
+      ASSERT_GT(rewards.size(), static_cast<std::size_t>(reward));
+      EXPECT_TRUE(rewards[reward].isFinished()) << rewards[reward].Name << " not yet won";
     }
-    game::LevelManager& level = *Levels().at(row.shown - 1);
+    game::LevelManager& level = *Levels().at(tutorial.levelIndex);
     int foes = 0;
     for (auto& stage : level.mStages) {
       std::vector<const engine::Component*> inStage;
@@ -133,7 +112,8 @@ TEST_F(MainSceneTest, EachTutorialRunsWithItsElementOwnedAndEveryStageWinnableWi
       for (auto& trap : stage->mTraps) inStage.push_back(trap.Get());
       EXPECT_FALSE(inStage.empty()) << stage->GetGameObject().GetName() << " has nothing to teach";
       for (const engine::Component* c : inStage) {
-        EXPECT_TRUE(Beats(*c).count(row.taught)) << c->GetGameObject().GetName() << " does not yield to the element taught";
+        EXPECT_TRUE(game::DefeatingFoe(*c).Has(tutorial.element))
+            << c->GetGameObject().GetName() << " does not yield to the element taught";
         ++foes;
       }
     }

@@ -196,7 +196,6 @@ std::string Names(std::bitset<kElements> set) {
 // Every enemy and trap must yield to an element the player may cast when it first plays the
 // level: in a tutorial only the element taught, otherwise every element it owns.
 void CheckWinnable(const Reader& r, const LevelTable& table) {
-  static const char* kRewardElement[] = {"FIRE", "AIR", "WATER", "ELECTRIC"};
   for (std::size_t i = 0; i < table.levels.size(); ++i) {
     const int shown = static_cast<int>(i) + 1;
     const auto owned = OwnedAt(table.rewards, shown);
@@ -204,10 +203,10 @@ void CheckWinnable(const Reader& r, const LevelTable& table) {
     if (const auto taught = TutorialAt(shown)) {
       const int e = static_cast<int>(*taught);
       if (!owned.test(e)) {
-        const int item = e == 1 ? 1 : e == 2 ? 0 : e == 3 ? 2 : 3;
+        const int item = RewardUnlocking(*taught);
         r.Fail("rewards[" + std::to_string(item) + "]",
                std::string("the level shown as ") + std::to_string(shown) + " teaches " + ElementName(*taught) +
-                   ", so reward " + std::to_string(item) + " (" + kRewardElement[item] +
+                   ", so reward " + std::to_string(item) + " (" + ElementName(*taught) +
                    ") must end before it; it ends at " + std::to_string(table.rewards[item].last));
       }
       usable.reset();

@@ -2,18 +2,17 @@
 // the boss cadence behind the progress bar, the tutorial schedule, and scenes too short to play.
 #include "FlowFixture.h"
 #include "engine/render/RenderSettings.h"
+#include "game/shared/ElementRules.h"
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/MenuGame.h"
 
 namespace {
 
 using namespace flowtest;
-using game::eElementType;
 
 struct Row {
   int saved;  // L
   int index;  // list entry shown and played
-  eElementType tutorial;
   bool bossAhead;
   int setStart;  // checked only with a boss ahead
   int oldBoss;
@@ -44,23 +43,20 @@ class CatalogueTest : public FlowTest {
     }
     Catalogue().StartLevel();
     EXPECT_EQ(Catalogue().ActiveLevel->Index, r.index);
-    EXPECT_EQ(Catalogue().ActiveTutorial, r.tutorial);
+    EXPECT_EQ(Catalogue().ActiveTutorial, game::TutorialAt(r.saved)) << "the schedule goes by the uncropped level";
   }
 };
 
 TEST_F(CatalogueTest, ThirtyLevelsWithABossEveryFifth) {
   Load(LevelList(30));
   const Row rows[] = {
-      {0, 0, eElementType::EARTH, true, 1, 0, 4, 0.0f},      {1, 1, eElementType::NONE, true, 1, 0, 4, 0.2f},
-      {2, 2, eElementType::FIRE, true, 1, 0, 4, 0.4f},       {3, 3, eElementType::NONE, true, 1, 0, 4, 0.6f},
-      {4, 4, eElementType::NONE, true, 1, 0, 4, 0.8f},       {5, 5, eElementType::AIR, true, 6, 5, 9, 0.0f},
-      {6, 6, eElementType::NONE, true, 6, 5, 9, 0.2f},       {9, 9, eElementType::NONE, true, 6, 5, 9, 0.8f},
-      {10, 10, eElementType::WATER, true, 11, 10, 14, 0.0f}, {14, 14, eElementType::NONE, true, 11, 10, 14, 0.8f},
-      {15, 15, eElementType::NONE, true, 16, 15, 19, 0.0f},  {20, 20, eElementType::ELECTRIC, true, 21, 20, 24, 0.0f},
-      {24, 24, eElementType::NONE, true, 21, 20, 24, 0.8f},  {25, 25, eElementType::NONE, true, 26, 25, 29, 0.0f},
-      {29, 29, eElementType::NONE, true, 26, 25, 29, 0.8f},  {30, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},
-      {31, 11, eElementType::NONE, false, 0, 0, 0, 0.0f},    {49, 29, eElementType::NONE, false, 0, 0, 0, 0.0f},
-      {50, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},    {70, 10, eElementType::NONE, false, 0, 0, 0, 0.0f},
+      {0, 0, true, 1, 0, 4, 0.0f},      {1, 1, true, 1, 0, 4, 0.2f},      {2, 2, true, 1, 0, 4, 0.4f},
+      {3, 3, true, 1, 0, 4, 0.6f},      {4, 4, true, 1, 0, 4, 0.8f},      {5, 5, true, 6, 5, 9, 0.0f},
+      {6, 6, true, 6, 5, 9, 0.2f},      {9, 9, true, 6, 5, 9, 0.8f},      {10, 10, true, 11, 10, 14, 0.0f},
+      {14, 14, true, 11, 10, 14, 0.8f}, {15, 15, true, 16, 15, 19, 0.0f}, {20, 20, true, 21, 20, 24, 0.0f},
+      {24, 24, true, 21, 20, 24, 0.8f}, {25, 25, true, 26, 25, 29, 0.0f}, {29, 29, true, 26, 25, 29, 0.8f},
+      {30, 10, false, 0, 0, 0, 0.0f},   {31, 11, false, 0, 0, 0, 0.0f},   {49, 29, false, 0, 0, 0, 0.0f},
+      {50, 10, false, 0, 0, 0, 0.0f},   {70, 10, false, 0, 0, 0, 0.0f},
   };
   for (const Row& r : rows) Check(r);
   EXPECT_EQ(Catalogue().GetCorrectLevel(29), 29);
@@ -71,10 +67,10 @@ TEST_F(CatalogueTest, ThirtyLevelsWithABossEveryFifth) {
 TEST_F(CatalogueTest, TwentyLevelsLoopOverAllOfThemAndReplayTheFirstWithTheElectricTutorial) {
   Load(LevelList(20));
   const Row rows[] = {
-      {19, 19, eElementType::NONE, true, 16, 15, 19, 0.8f},
-      {20, 0, eElementType::ELECTRIC, false, 0, 0, 0, 0.0f},
-      {39, 19, eElementType::NONE, false, 0, 0, 0, 0.0f},
-      {40, 0, eElementType::NONE, false, 0, 0, 0, 0.0f},
+      {19, 19, true, 16, 15, 19, 0.8f},
+      {20, 0, false, 0, 0, 0, 0.0f},
+      {39, 19, false, 0, 0, 0, 0.0f},
+      {40, 0, false, 0, 0, 0, 0.0f},
   };
   for (const Row& r : rows) Check(r);
 }
@@ -85,11 +81,11 @@ TEST_F(CatalogueTest, BossesOutOfCadenceCountFromTheListNotFromSetsOfFive) {
   levels[12].type = "BIG_BOSS";
   Load(levels);
   const Row rows[] = {
-      {3, 3, eElementType::NONE, true, 1, 0, 3, 0.75f},         // a boss at L itself is the next one
-      {4, 4, eElementType::NONE, true, 1, 0, 12, 4.0f / 13},    // below 5 the previous boss is 0
-      {5, 5, eElementType::AIR, true, 6, 4, 12, 1.0f / 9},      // one past the boss at 3
-      {12, 12, eElementType::NONE, true, 11, 4, 12, 8.0f / 9},  // BIG_BOSS counts as a boss
-      {13, 13, eElementType::NONE, false, 0, 0, 0, 0.0f},       // none ahead: the plain bar
+      {3, 3, true, 1, 0, 3, 0.75f},         // a boss at L itself is the next one
+      {4, 4, true, 1, 0, 12, 4.0f / 13},    // below 5 the previous boss is 0
+      {5, 5, true, 6, 4, 12, 1.0f / 9},      // one past the boss at 3
+      {12, 12, true, 11, 4, 12, 8.0f / 9},  // BIG_BOSS counts as a boss
+      {13, 13, false, 0, 0, 0, 0.0f},       // none ahead: the plain bar
   };
   for (const Row& r : rows) Check(r);
 }

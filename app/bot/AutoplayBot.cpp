@@ -12,15 +12,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/BaseAi.h"
-#include "game/combat/BaseBoss.h"
 #include "game/combat/BaseTrap.h"
 #include "game/combat/BenderAi.h"
-#include "game/combat/DoorTrap.h"
-#include "game/combat/FireTrap.h"
-#include "game/combat/IceTrap.h"
+#include "game/combat/FoeRules.h"
 #include "game/combat/MeleeIceManAi.h"
 #include "game/combat/MeleeIceManBigBoss.h"
-#include "game/combat/MeleeSingularAi.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
@@ -35,38 +31,51 @@ namespace app {
 namespace {
 
 using game::eElementType;
-using Choices = std::initializer_list<std::initializer_list<eElementType>>;
 
-// What hurts each kind, best first; within a tier any will do, so a person varies.
-constexpr eElementType E = eElementType::EARTH, A = eElementType::AIR, F = eElementType::FIRE,
-                       W = eElementType::WATER, X = eElementType::ELECTRIC;
+constexpr eElementType E = eElementType::EARTH, F = eElementType::FIRE, W = eElementType::WATER,
+                       X = eElementType::ELECTRIC, A = eElementType::AIR;
 
-std::vector<std::vector<eElementType>> TiersFor(const game::BaseAi& enemy) {
-  if (auto* singular = dynamic_cast<const game::MeleeSingularAi*>(&enemy)) return {{singular->ElementType}};
-  if (dynamic_cast<const game::MeleeIceManBigBoss*>(&enemy)) return {{F}, {E, A}};  // fire melts it tenfold
-  if (dynamic_cast<const game::MeleeIceManAi*>(&enemy)) return {{F, X}, {E}, {A}};  // water runs off ice
-  return {{E, F, W, X}, {A}};                                                      // air only nudges
+// The elements of each tier of `foe`, best first; within a tier any will do, so a person varies.
+std::vector<std::vector<eElementType>> TiersOf(const game::FoeRules& foe, eElementType own) {
+  if (foe.onlyItsOwnElement) return {{own}};
+  std::vector<std::vector<eElementType>> tiers;
+  for (const game::ElementSet& set : foe.tiers) {
+    if (set.Empty()) continue;
+    std::vector<eElementType>& tier = tiers.emplace_back();
+    for (eElementType e : game::kElements)
+      if (set.Has(e)) tier.push_back(e);
+  }
+  return tiers;
 }
 
-std::vector<std::vector<eElementType>> TiersFor(const game::BaseTrap& trap) {
-  if (dynamic_cast<const game::FireTrap*>(&trap)) return {{W}};
-  if (dynamic_cast<const game::DoorTrap*>(&trap) || dynamic_cast<const game::IceTrap*>(&trap)) return {{F}};
-  return {};
+// A melting ice body is as good as dead, and a cast would still fly at it.
+bool Melting(const game::BaseAi& enemy) {
+  if (auto* ice = dynamic_cast<const game::MeleeIceManAi*>(&enemy)) return ice->IsMelting;
+  if (auto* ice = dynamic_cast<const game::MeleeIceManBigBoss*>(&enemy)) return ice->IsMelting;
+  return false;
 }
 
-// How far ahead of the player each element touches: streams and the gust about five units,
-// the strike about nine; a boulder thrown from the hands comes down some twenty units out.
-float Reach(eElementType e) {
+// How far out a person casts each element: inside its reach, for the target moves and a cast at
+// the very edge of its reach misses; the gust and the streams from 4.5 units, the strike from
+// 8.5, and a boulder, which rolls on far past any stage, once the target is 18 units out.
+constexpr float CastRange(eElementType e) {
   switch (e) {
-    case eElementType::EARTH: return 18;
-    case eElementType::ELECTRIC: return 8.5f;
+    case E: return 18;
+    case X: return 8.5f;
     default: return 4.5f;
   }
 }
+static_assert(
+    [] {
+      for (eElementType e : game::kElements)
+        if (CastRange(e) > game::Reach(e)) return false;
+      return true;
+    }(),
+    "a person casts only what would reach");
 
-// From the lift of the finger to the touch: a boulder gathers for most of a second, then flies
-// at 40 units/s; streams and strikes are out at once.
-float Travel(eElementType e, float distance) { return e == eElementType::EARTH ? 0.8f + distance / 40 : 0.2f; }
+// From the lift of the finger to the touch: a boulder gathers for most of a second, then flies;
+// streams and strikes are out at once.
+float Travel(eElementType e, float distance) { return e == E ? 0.8f + distance / game::kBoulderSpeed : 0.2f; }
 
 // A person's reaction to a new target or stage, seconds; the pause between two shapes, frames.
 constexpr float kReactMin = 0.6f, kReactMax = 1.0f;
@@ -100,18 +109,18 @@ void AutoplayBot::Watch() {
   auto* factory = game::FactoryPlayer::instance;
   if (!catalogue || !factory || !factory->ActivePlayer || !catalogue->ActiveLevel ||
       !catalogue->ActiveLevel->mActiveStage) {
-    mTarget = nullptr;
+    mTarget.Reset();
     return;
   }
   game::StageController& stage = *catalogue->ActiveLevel->mActiveStage;
   const engine::Vector3 at = factory->ActivePlayer->GetTransform().GetPosition();
-  const game::BaseAi* target = nullptr;
+  game::BaseAi* target = nullptr;
   float best = 1e9f;
   for (const auto& ai : stage.mAi) {
     if (!ai || ai->IsDead) continue;
     const float d = engine::Math::Distance(at, ai->GetTransform().GetPosition());
     if (d < best) best = d, target = ai.Get();
-    if (auto* bender = dynamic_cast<const game::BenderAi*>(ai.Get())) {
+    if (auto* bender = dynamic_cast<game::BenderAi*>(ai.Get())) {
       BenderSeen* seen = nullptr;
       for (BenderSeen& b : mBenders)
         if (b.who == bender) seen = &b;
@@ -122,11 +131,11 @@ void AutoplayBot::Watch() {
     }
   }
   // A person needs a moment to take in a new stage or a new nearest enemy before drawing.
-  if (mSkill == Skill::Casual && ((target && target != mTarget) || &stage != mSeenStage))
+  if (mSkill == Skill::Casual && ((target && !(mTarget == target)) || !(mSeenStage == &stage)))
     mReactAt = mClock + mRandom.Range(kReactMin, kReactMax);
   mSeenStage = &stage;
   // Approach speed from the last look, smoothed; a new target starts from its walk.
-  if (target && target == mTarget && mClock > mTargetSeenAt) {
+  if (target && mTarget == target && mClock > mTargetSeenAt) {
     const float v = (best - mTargetDistance) / (mClock - mTargetSeenAt);
     mTargetSpeed = 0.7f * mTargetSpeed + 0.3f * v;
   } else if (target) {
@@ -147,56 +156,55 @@ eElementType AutoplayBot::ChooseElement() {
   game::StageController& stage = *level.mActiveStage;
 
   // The player aims at the closest living enemy; the traps only once the enemies are down.
-  const game::BaseAi* target = mTarget;
+  const game::BaseAi* target = mTarget.Get();
   const float best = mTargetDistance;
   // Where the target will be when the element touches it.
   auto reaches = [&](eElementType e) {
     const float t = mStrokeSeconds + Travel(e, best);
     const float ahead = best + mTargetSpeed * t;
-    return ahead <= Reach(e) && best <= Reach(e) + 4;
+    return ahead <= CastRange(e) && best <= CastRange(e) + 4;
   };
   std::vector<std::vector<eElementType>> tiers;
   if (target) {
-    // A melting ice man is as good as dead, and a cast would still fly at it.
-    if (auto* ice = dynamic_cast<const game::MeleeIceManAi*>(target); ice && ice->IsMelting) return eElementType::NONE;
-    if (auto* ice = dynamic_cast<const game::MeleeIceManBigBoss*>(target); ice && ice->IsMelting)
-      return eElementType::NONE;
-    if (auto* bender = dynamic_cast<const game::BenderAi*>(target)) {
-      // Only a boulder reaches a bender. An earth bender's own boulder meets ours and both
-      // break: throw while it holds none, or to break the one it has just made — but not one
-      // that would fly into the boulder it makes next.
-      if (!reaches(E) || !Usable(player, E)) return eElementType::NONE;
-      if (bender->ElementType == E && !bender->CurrentBendElement) {
+    if (Melting(*target)) return eElementType::NONE;
+    const game::FoeRules& rules = game::RulesOf(*target);
+    if (rules.standsAt > 0) {
+      // It fights from afar: only what carries that far gets it, a boulder.
+      eElementType far = eElementType::NONE;
+      for (eElementType e : game::kElements)
+        if (game::Defeating(rules).Has(e)) {
+          far = e;
+          break;
+        }
+      if (far == eElementType::NONE || !reaches(far) || !Usable(player, far)) return eElementType::NONE;
+      // An earth bender's own boulder meets ours and both break: throw while it holds none, or
+      // to break the one it has just made, but not one that would fly into the boulder it makes next.
+      auto* bender = dynamic_cast<const game::BenderAi*>(target);
+      if (bender && far == E && bender->ElementType == E && !bender->CurrentBendElement) {
         for (const BenderSeen& seen : mBenders)
           if (seen.who == bender && seen.castAt > -50) {
             const float touchAt = mClock + mStrokeSeconds + Travel(E, best);
-            const float nextCast = seen.castAt + 4.5f;
+            const float nextCast = seen.castAt + game::kBenderCastPeriod;
             if (touchAt > nextCast - 0.2f && touchAt < nextCast + 1.2f) return eElementType::NONE;
           }
       }
-      return E;
+      return far;
     }
-    if (dynamic_cast<const game::MeleeIceManBigBoss*>(target)) {
-      // Fire melts it at once; anything else only chips at it and pushes it back.
-      if (Usable(player, F)) return reaches(F) ? F : eElementType::NONE;
-      tiers = {{E, A}};
-    } else if (dynamic_cast<const game::BaseBoss*>(target)) {
-      tiers = {{E, W, X}, {F}, {A}};  // the harder pushes buy time
-    } else {
-      tiers = TiersFor(*target);
+    const auto all = TiersOf(rules, game::OwnElementOf(*target));
+    if (rules.waitForBest && !all.empty()) {
+      // The best ends it at once; anything else only chips at it and pushes it back.
+      for (eElementType e : all.front())
+        if (Usable(player, e)) return reaches(e) ? e : eElementType::NONE;
     }
-    std::vector<std::vector<eElementType>> reaching;
-    for (const auto& tier : tiers) {
-      std::vector<eElementType> r;
+    for (const auto& tier : all) {
+      std::vector<eElementType>& r = tiers.emplace_back();
       for (eElementType e : tier)
         if (reaches(e)) r.push_back(e);
-      reaching.push_back(r);
     }
-    tiers = reaching;
   } else {
     for (const auto& trap : stage.mTraps)
       if (trap && !trap->IsDone) {
-        tiers = TiersFor(*trap);
+        tiers = TiersOf(game::RulesOf(*trap), eElementType::NONE);
         break;
       }
     if (tiers.empty()) return eElementType::NONE;
@@ -227,7 +235,7 @@ void AutoplayBot::Tick(engine::Runtime& runtime) {
     Watch();
   } else {
     mBenders.clear();
-    mTarget = nullptr;
+    mTarget.Reset();
   }
   if (mCheckCast) {
     // The draw area goes dark in the frame a stroke casts.

@@ -1,6 +1,7 @@
 // The bot that plays like a person: it looks at the screen and the stage in front of it,
 // picks an element that works, and draws its shape with one finger, through the input only.
-// Leans on the game's managers for reading and on StrokeShapes for the strokes.
+// Leans on the game's managers for reading, on the rules table for what works, and on
+// StrokeShapes for the strokes.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "StrokeShapes.h"
 #include "game/shared/eElementType.h"
@@ -16,6 +18,7 @@
 namespace game {
 class BaseAi;
 class BenderAi;
+class StageController;
 }  // namespace game
 
 namespace engine {
@@ -74,7 +77,7 @@ class AutoplayBot {
   };
 
   struct BenderSeen {
-    const game::BenderAi* who;
+    engine::Ref<game::BenderAi> who;
     bool out;      // its element was out at the last look
     float castAt;  // when the last one appeared
   };
@@ -105,11 +108,11 @@ class AutoplayBot {
   int mStrokes = 0, mCasts = 0;
   game::eElementType mLastElement = game::eElementType::NONE;
   float mClock = 0;  // seconds of game seen in play
-  const game::BaseAi* mTarget = nullptr;
+  engine::Ref<game::BaseAi> mTarget;
   float mTargetDistance = 0, mTargetSpeed = 0, mTargetSeenAt = 0;
   std::vector<BenderSeen> mBenders;
   // The casual player's reaction: nothing is drawn before this clock after a new target or stage.
-  const void* mSeenStage = nullptr;
+  engine::Ref<game::StageController> mSeenStage;
   float mReactAt = 0;
   float mStrokeSeconds = 0.8f;  // how long its last shape took, for judging what will reach
 };
