@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/FrameSteps.h"
 
 namespace {
 // Counts heap allocations made while `gCounting` is set (only around the frames measured).
@@ -28,7 +29,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace engine;
-constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 class Ticker : public Component {
  public:
@@ -55,13 +56,11 @@ class Waiter : public Component {
   }
 };
 
-void BM_ComponentUpdates(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  Runtime rt(Services::Fakes());
-  Scene& s = rt.NewScene();
-  for (int i = 0; i < n; ++i) s.CreateGameObject("o").AddComponent<Ticker>();
+// Steps the frame that runs the starts, then times quiet frames: `perItem` is the time per each
+// of the `n` things a frame steps, beside the heap allocations those frames made.
+void QuietFrames(benchmark::State& state, Runtime& rt, int n, const char* perItem) {
   rt.Step(kFrame);  // starts
-  std::size_t before = gAllocations.load();
+  const std::size_t before = gAllocations.load();
   std::size_t frames = 0;
   for (auto _ : state) {
     gCounting = true;
@@ -69,10 +68,18 @@ void BM_ComponentUpdates(benchmark::State& state) {
     gCounting = false;
     ++frames;
   }
-  state.counters["ns_per_component"] =
+  state.counters[perItem] =
       benchmark::Counter(static_cast<double>(frames) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
   state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_ComponentUpdates(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Runtime rt(Services::Fakes());
+  Scene& s = rt.NewScene();
+  for (int i = 0; i < n; ++i) s.CreateGameObject("o").AddComponent<Ticker>();
+  QuietFrames(state, rt, n, "ns_per_component");
 }
 BENCHMARK(BM_ComponentUpdates)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -84,19 +91,7 @@ void BM_SequenceResumes(benchmark::State& state) {
     auto* w = s.CreateGameObject("w").AddComponent<Waiter>();
     w->StartCoroutine(i % 2 ? w->Frames() : w->Seconds());
   }
-  rt.Step(kFrame);
-  std::size_t before = gAllocations.load();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    gCounting = true;
-    rt.Step(kFrame);
-    gCounting = false;
-    ++frames;
-  }
-  state.counters["ns_per_resume"] =
-      benchmark::Counter(static_cast<double>(frames) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
-  state.counters["frames"] = static_cast<double>(frames);
+  QuietFrames(state, rt, n, "ns_per_resume");
 }
 BENCHMARK(BM_SequenceResumes)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

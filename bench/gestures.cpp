@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/gesture/PlayerTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "game/drawing/GestureManager.h"
+#include "scenes/DrawSurfaceScene.h"
+#include "support/FrameSteps.h"
+#include "support/ShippedAssets.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -76,9 +79,6 @@ std::vector<engine::gesture::Point> Kept(int shape, int variant) {
 // data folder holds 15 kept strokes.
 struct Store {
   explicit Store(bool player) {
-    const auto assets = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-    data = std::filesystem::temp_directory_path() / ("sigil-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
     if (player) {
       engine::gesture::PlayerTemplates kept(data / game::GestureManager::PlayerFolder);
       const std::pair<int, const char*> elements[] = {{0, "earth"}, {1, "air"}, {3, "fire"}, {4, "water"}, {5, "electiric"}};
@@ -86,18 +86,15 @@ struct Store {
       for (const auto& [shape, name] : elements)
         for (int v = 0; v < 3; ++v) kept.Add(name, Kept(shape, v), error);
     }
-    engine::Services services = engine::Services::Fakes(data);
-    services.resources = std::make_unique<engine::FolderResources>(assets / "Resources");
-    rt = std::make_unique<engine::Runtime>(std::move(services), engine::RuntimeOptions{assets, 1});
+    rt = std::make_unique<engine::Runtime>(sigiltest::FakesWithShippedResources(data), sigiltest::ShippedOptions());
     rt->Registry().Add<game::GestureManager>("GestureManager");
     game::GestureManager::trainingSet.clear();
-    rt->LoadSceneFromText(std::string(R"({ "objects": [ { "name": "Store", "components": [
-        { "type": "GestureManager", "Read": true, "Player": )") + (player ? "true" : "false") + " } ] } ] }",
-                          "Bench");
-    rt->Step(1.0f / 60.0f);
+    rt->LoadSceneFromText(
+        R"({ "objects": [ { "name": "Store", "components": [ )" + app::TemplateStore(player) + " ] } ] }", "Bench");
+    rt->Step(sigiltest::kFrame);
   }
-  ~Store() { std::filesystem::remove_all(data); }
-  std::filesystem::path data;
+  sigiltest::TempFolder folder{"sigil-bench"};
+  std::filesystem::path data = folder.Path() / "data";
   std::unique_ptr<engine::Runtime> rt;
 };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/gesture/Classifier.h"
-#include "engine/gesture/HumanStrokes.h"
+#include "support/HumanStrokes.h"
 #include "engine/gesture/ReferenceClassifier.h"
 
 namespace {

@@ -12,11 +12,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/FrameSteps.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
 using namespace engine;
-constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 // Paces back and forth and keeps its animator walking, as an enemy does.
 class Pacer : public Component {
@@ -75,15 +77,13 @@ void BuildWorld(Runtime& rt, Scene& s) {
 }
 
 void BM_WorldFrame(benchmark::State& state) {
-  RuntimeOptions options;
-  options.assetsDir = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-  Runtime rt(Services::Fakes(), options);
+  Runtime rt(Services::Fakes(), sigiltest::ShippedOptions());
   RegisterPhysicsModule(rt);
   RegisterAnimModule(rt);
   RegisterFxModule(rt);
   Scene& s = rt.NewScene("World");
   BuildWorld(rt, s);
-  for (int i = 0; i < 150; ++i) rt.Step(kFrame);  // settle and fill the particle pools
+  sigiltest::Frames(rt, 150);  // settle and fill the particle pools
   for (auto _ : state) rt.Step(kFrame);
   std::size_t particles = 0;
   for (auto* ps : s.FindObjectsOfType<ParticleSystem>()) particles += ps->Particles().size();

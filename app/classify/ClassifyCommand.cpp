@@ -2,7 +2,7 @@
 // 60 Hz frame, and classifies each finished trail with the templates the game loads.
 #include "ClassifyCommand.h"
 
-#include "DrawSurfaceScene.h"
+#include "scenes/DrawSurfaceScene.h"
 #include "StrokeReplay.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // StrokeReplay: the one-screen draw-surface scene, built once, replaying strokes as touches.
 #include "StrokeReplay.h"
 
-#include "DrawSurfaceScene.h"
+#include "scenes/DrawSurfaceScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ StrokeReplay::StrokeReplay(const std::filesystem::path& resources, const std::fi
   // A draw area over the whole screen, so that any stroke's first point lands on it.
   try {
     mRuntime->LoadSceneFromText(
-        DrawSurfaceScene(R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])", !playerData.empty()),
+        DrawSurfaceScene(kWholeScreenArea, !playerData.empty()),
         "Classify");
   } catch (const engine::LoadError& e) {
     mError = e.what();

@@ -1,5 +1,6 @@
-// Baking with stb_truetype's packer: printable ASCII and Latin-1, an atlas just big enough for
-// the size, grown until everything fits.
+// Baking with stb_truetype's packer: the printable ASCII and Latin-1 letters the font has (a font
+// cut down to the game's texts has a few dozen), an atlas just big enough for the size, grown
+// until everything fits.
 #include "desktop/FontAtlas.h"
 
 #include <algorithm>
@@ -35,8 +36,12 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
   if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1)) mCapHeight = static_cast<float>(y1) * scale;
   if (stbtt_GetCodepointBox(&info, 'x', &x0, &y0, &x1, &y1)) mXHeight = static_cast<float>(y1) * scale;
 
-  std::size_t glyphCount = 0;
-  for (auto& r : kRanges) glyphCount += r[1];
+  // Only letters the font draws: a missing one would cost room and time for a box nobody sees.
+  std::vector<int> codepoints;
+  for (auto& r : kRanges)
+    for (std::uint32_t c = r[0]; c < r[0] + r[1]; ++c)
+      if (c == '?' || stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0) codepoints.push_back(static_cast<int>(c));
+  const std::size_t glyphCount = codepoints.size();
   // Room for every glyph at about a line's height square, rounded up to a power of two.
   const double area = static_cast<double>(glyphCount) * (pixelHeight + 2) * (pixelHeight + 2) * 0.6;
   int side = 64;
@@ -49,34 +54,25 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
     stbtt_pack_context pc;
     if (!stbtt_PackBegin(&pc, coverage.data(), side, side, 0, 1, nullptr)) return;
     stbtt_PackSetOversampling(&pc, 1, 1);
-    std::vector<stbtt_pack_range> ranges;
-    std::size_t offset = 0;
-    for (auto& r : kRanges) {
-      stbtt_pack_range pr{};
-      pr.font_size = static_cast<float>(pixelHeight);
-      pr.first_unicode_codepoint_in_range = static_cast<int>(r[0]);
-      pr.num_chars = static_cast<int>(r[1]);
-      pr.chardata_for_range = packed.data() + offset;
-      ranges.push_back(pr);
-      offset += r[1];
-    }
-    const int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+    stbtt_pack_range range{};
+    range.font_size = static_cast<float>(pixelHeight);
+    range.array_of_unicode_codepoints = codepoints.data();
+    range.num_chars = static_cast<int>(glyphCount);
+    range.chardata_for_range = packed.data();
+    const int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, &range, 1);
     stbtt_PackEnd(&pc);
     if (ok) break;
   }
   if (side > 4096) return;
   mWidth = mHeight = side;
 
-  std::size_t offset = 0;
-  for (auto& r : kRanges) {
-    mRanges.push_back({r[0], r[1], offset});
-    for (std::uint32_t i = 0; i < r[1]; ++i) {
-      stbtt_aligned_quad q;
-      float x = 0, y = 0;
-      stbtt_GetPackedQuad(packed.data(), side, side, static_cast<int>(offset + i), &x, &y, &q, 0);
-      mGlyphs.push_back({q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
-    }
-    offset += r[1];
+  mIndex.fill(-1);
+  for (std::size_t i = 0; i < glyphCount; ++i) {
+    stbtt_aligned_quad q;
+    float x = 0, y = 0;
+    stbtt_GetPackedQuad(packed.data(), side, side, static_cast<int>(i), &x, &y, &q, 0);
+    mIndex[static_cast<std::size_t>(codepoints[i])] = static_cast<std::int16_t>(i);
+    mGlyphs.push_back({q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
   }
   mPixels.resize(coverage.size() * 4);
   for (std::size_t i = 0; i < coverage.size(); ++i) {
@@ -89,9 +85,8 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
 FontAtlas::~FontAtlas() = default;
 
 const FontAtlas::Glyph& FontAtlas::Find(std::uint32_t codepoint) const {
-  for (const Range& r : mRanges)
-    if (codepoint >= r.first && codepoint < r.first + r.count) return mGlyphs[r.offset + codepoint - r.first];
-  return mGlyphs['?' - mRanges[0].first];
+  const int i = codepoint < mIndex.size() ? mIndex[codepoint] : -1;
+  return mGlyphs[static_cast<std::size_t>(i >= 0 ? i : mIndex['?'])];
 }
 
 FontLibrary::FontLibrary(const std::filesystem::path& assetsFonts) {

@@ -3,6 +3,7 @@
 // Implements: font loading, per-size baking, glyph quads and line metrics.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -34,7 +35,7 @@ class FontAtlas {
   // player reads as the size of a text.
   float CapHeight() const { return mCapHeight; }
   float XHeight() const { return mXHeight; }
-  // The glyph of a code point; '?' for one the atlas lacks.
+  // The glyph of a code point; '?' for one the font lacks.
   const Glyph& Find(std::uint32_t codepoint) const;
 
   int Width() const { return mWidth; }
@@ -45,16 +46,12 @@ class FontAtlas {
   unsigned texture = 0;
 
  private:
-  struct Range {
-    std::uint32_t first, count;
-    std::size_t offset;  // into mGlyphs
-  };
   bool mValid = false;
   int mPixelHeight;
   float mAscent = 0, mDescent = 0, mLineGap = 0;
   float mCapHeight = 0, mXHeight = 0;
   int mWidth = 0, mHeight = 0;
-  std::vector<Range> mRanges;
+  std::array<std::int16_t, 256> mIndex{};  // into mGlyphs by code point, -1 where the font has none
   std::vector<Glyph> mGlyphs;
   std::vector<std::uint8_t> mPixels;
 };

@@ -17,18 +17,18 @@ std::string InfoLog(GLuint object, bool program) {
   return text.data();
 }
 
-GLuint Compile(GLenum type, const char* source, std::string& error) {
+GLuint Compile(GLenum type, const char* source) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    error = (type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + InfoLog(s, false);
-    glDeleteShader(s);
-    return 0;
-  }
   return s;
+}
+
+// Why a shader did not compile, or empty if it did.
+std::string CompileProblem(GLuint shader, const char* what) {
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  return ok ? std::string() : what + InfoLog(shader, false);
 }
 
 }  // namespace
@@ -37,30 +37,28 @@ GlProgram::~GlProgram() {
   if (mProgram) glDeleteProgram(mProgram);
 }
 
+// Only the link's outcome is asked for, and the shaders' only when it failed: each question waits
+// for the driver (in a browser, for another process), and a link that worked means both compiled.
 bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
-  std::string why;
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, why);
-  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, why) : 0;
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    error = std::string(name) + " " + why;
-    return false;
-  }
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
   mProgram = glCreateProgram();
   glAttachShader(mProgram, vs);
   glAttachShader(mProgram, fs);
   glLinkProgram(mProgram);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(mProgram, GL_LINK_STATUS, &ok);
   if (!ok) {
-    error = std::string(name) + " program: " + InfoLog(mProgram, true);
+    std::string why = CompileProblem(vs, "vertex shader: ");
+    if (why.empty()) why = CompileProblem(fs, "fragment shader: ");
+    if (why.empty()) why = "program: " + InfoLog(mProgram, true);
+    error = std::string(name) + " " + why;
     glDeleteProgram(mProgram);
     mProgram = 0;
-    return false;
   }
-  return true;
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return ok != 0;
 }
 
 }  // namespace app::desktop

@@ -24,10 +24,20 @@ float SegmentDistance(vec2 p, vec2 a, vec2 b) {
   return glm::length(pa - ba * h);
 }
 
-// Distance to a stroke through `points`, `halfWidth` thick on each side.
+// Distance to a stroke through `points`, `halfWidth` thick on each side, exact up to kFar outside
+// it and kFar beyond (clear ground either way). So a segment whose box lies farther off along an
+// axis than the nearest found so far is skipped: the spiral's 240 segments for every pixel would
+// cost the start-up a pause a slow phone notices.
+constexpr float kFar = 0.2f;  // cell units: beyond a pixel block of the atlas (kReach below)
 float Stroke(vec2 p, const std::vector<vec2>& points, float halfWidth) {
-  float d = 1e9f;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) d = std::min(d, SegmentDistance(p, points[i], points[i + 1]));
+  float d = halfWidth + kFar;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const vec2 a = points[i], b = points[i + 1];
+    if (std::min(a.x, b.x) - p.x > d || p.x - std::max(a.x, b.x) > d || std::min(a.y, b.y) - p.y > d ||
+        p.y - std::max(a.y, b.y) > d)
+      continue;
+    d = std::min(d, SegmentDistance(p, a, b));
+  }
   return d - halfWidth;
 }
 
@@ -136,21 +146,39 @@ const std::vector<std::string_view>& SpriteAtlas::Names() {
 SpriteAtlas::SpriteAtlas() : mPixels(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
   const auto& shapes = Shapes();
   constexpr float pixelsPerUnit = kCell / 2.0f;
+  // Distances change by at most the distance moved, so a block whose centre lies farther from the
+  // edge than the block reaches (a pixel to spare) is wholly clear or wholly solid: one distance
+  // instead of 64, and the pixels come out as they would one by one.
+  constexpr int kBlock = 8;
+  constexpr float kReach = (kBlock * 0.7072f + 1.0f) / pixelsPerUnit;
+  const auto put = [&](int cx, int cy, int x, int y, float alpha) {
+    std::uint8_t* px = &mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4];
+    px[0] = px[1] = px[2] = 255;
+    px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+  };
+  const auto at = [](int x, int y) { return vec2((x + 0.5f) / kCell * 2 - 1, (y + 0.5f) / kCell * 2 - 1); };
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const int cx = static_cast<int>(i) % kColumns * kCell, cy = static_cast<int>(i) / kColumns * kCell;
-    for (int y = 0; y < kCell; ++y)
-      for (int x = 0; x < kCell; ++x) {
-        const vec2 p((x + 0.5f) / kCell * 2 - 1, (y + 0.5f) / kCell * 2 - 1);
-        float alpha;
-        if (shapes[i].distance) {
-          alpha = std::clamp(0.5f - shapes[i].distance(p) * pixelsPerUnit, 0.0f, 1.0f);
-        } else {
-          const float t = std::max(0.0f, 1.0f - glm::length(p));
-          alpha = t * t * (3 - 2 * t);
+    const auto& distance = shapes[i].distance;
+    for (int by = 0; by < kCell; by += kBlock)
+      for (int bx = 0; bx < kCell; bx += kBlock) {
+        float whole = -1;  // the block's one alpha, or -1 to work out each pixel
+        if (distance) {
+          const float d = distance(vec2((bx + kBlock / 2.0f) / kCell * 2 - 1, (by + kBlock / 2.0f) / kCell * 2 - 1));
+          if (d > kReach) whole = 0;
+          if (d < -kReach) whole = 1;
         }
-        std::uint8_t* px = &mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4];
-        px[0] = px[1] = px[2] = 255;
-        px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        for (int y = by; y < by + kBlock; ++y)
+          for (int x = bx; x < bx + kBlock; ++x) {
+            float alpha = whole;
+            if (alpha < 0 && distance) {
+              alpha = std::clamp(0.5f - distance(at(x, y)) * pixelsPerUnit, 0.0f, 1.0f);
+            } else if (alpha < 0) {
+              const float t = std::max(0.0f, 1.0f - glm::length(at(x, y)));
+              alpha = t * t * (3 - 2 * t);
+            }
+            put(cx, cy, x, y, alpha);
+          }
       }
   }
 }

@@ -20,6 +20,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
@@ -28,9 +30,9 @@ using app::desktop::MeshDraw;
 
 const std::filesystem::path kAssets = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
 
-class FigureLookTest : public ::testing::Test {
+class FigureLookTest : public sigiltest::RuntimeTest {
  protected:
-  FigureLookTest() : rt(engine::Services::Fakes(), {kAssets, 1}) {
+  FigureLookTest() : RuntimeTest(engine::Services::Fakes(), sigiltest::ShippedOptions()) {
     app::RegisterEverything(rt);
     rt.NewScene("Figures");
   }
@@ -42,7 +44,7 @@ class FigureLookTest : public ::testing::Test {
     placed.clear();
     engine::GameObject& o = scene.Instantiate(rt.Prefabs().Get(prefab), {0, 0, 5}, engine::Quaternion(1, 0, 0, 0));
     placed.push_back(&o);
-    rt.Step(1.0f / 60);
+    Frame();
     return o;
   }
 
@@ -72,7 +74,6 @@ class FigureLookTest : public ::testing::Test {
     return b;
   }
 
-  engine::Runtime rt;
   FigurePoser poser;
   std::vector<engine::GameObject*> placed;
 };
@@ -162,7 +163,7 @@ TEST_F(FigureLookTest, HandsHaveFingersThatOpenToCast) {
 
   const glm::vec3 placed = hand.GetTransform().GetPosition();
   hand.GetComponent<engine::Animator>()->SetBool("Magic", true);
-  for (int i = 0; i < 30; ++i) rt.Step(1.0f / 60);
+  Frames(30);
   ASSERT_EQ(hand.GetComponent<engine::Animator>()->CurrentStateName(), "Casting");
   const std::vector<glm::vec3> casting = tips();
   ASSERT_EQ(casting.size(), 4u);

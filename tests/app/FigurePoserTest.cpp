@@ -15,6 +15,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
@@ -61,13 +63,13 @@ TEST(FigurePoses, EachStateMovesWhatItShould) {
   EXPECT_LT(casting.curl, 10.0f) << "and open to cast";
 }
 
-class FigurePoserTest : public ::testing::Test {
+class FigurePoserTest : public sigiltest::RuntimeTest {
  protected:
-  FigurePoserTest() : rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
+  FigurePoserTest() : RuntimeTest(engine::Services::Fakes(), sigiltest::ShippedOptions()) {
     app::RegisterEverything(rt);
     engine::Scene& scene = rt.NewScene("Figures");
     body = &scene.Instantiate(rt.Prefabs().Get("EnemyBody"), {0, 0, 5}, engine::Quaternion(1, 0, 0, 0));
-    rt.Step(1.0f / 60);
+    Frame();
   }
 
   // The draws of the body's parts by part name.
@@ -80,7 +82,6 @@ class FigurePoserTest : public ::testing::Test {
   }
   static glm::vec3 At(const glm::mat4& m) { return glm::vec3(m[3]); }
 
-  engine::Runtime rt;
   engine::GameObject* body = nullptr;
   FigurePoser poser;
 };
@@ -100,7 +101,7 @@ TEST_F(FigurePoserTest, BodyGetsTwoLegsArmsAndHandsAndLiesDownWhenDead) {
   const glm::vec3 placed = body->GetTransform().GetPosition();
   const engine::Quaternion turned = body->GetTransform().GetRotation();
   body->GetComponent<engine::Animator>()->SetBool("Dead", true);
-  for (int i = 0; i < 90; ++i) rt.Step(1.0f / 60);
+  Frames(90);
   ASSERT_EQ(body->GetComponent<engine::Animator>()->CurrentStateName(), "Dead");
   auto lying = Draws();
   const glm::vec3 fallen = At(lying.find("Head")->second);

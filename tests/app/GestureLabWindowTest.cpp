@@ -15,50 +15,25 @@
 #include <string>
 #include <thread>
 
-#include "ChildProcess.h"
-#include "XvfbServer.h"
+#include "WindowFixture.h"
 
 namespace {
 
 using apptest::ChildProcess;
-using apptest::XvfbServer;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-using Env = std::vector<std::pair<std::string, std::string>>;
-
-class GestureLabWindowTest : public ::testing::Test {
+class GestureLabWindowTest : public apptest::WindowFixture {
  public:
   static void SetUpTestSuite() {
 #ifndef SIGIL_HAS_GESTURE_LAB
-    Skip() = "built without Dear ImGui, so there is no gesture lab";
+    SkipReason() = "built without Dear ImGui, so there is no gesture lab";
     return;
 #endif
-    XvfbServer server = XvfbServer::Start("800x1100x24");
-    Xvfb() = std::move(server.process);
-    Display() = server.display;
-    Skip() = server.skipReason;
+    StartDisplay("800x1100x24");
   }
-  static void TearDownTestSuite() { Xvfb().reset(); }
 
  protected:
-  void SetUp() override {
-    if (!Skip().empty()) GTEST_SKIP() << Skip();
-    dir = fs::temp_directory_path() / ("sigil-lab-test-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-  Env WindowEnv() const { return {{"DISPLAY", Display()}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}; }
-
-  // One xdotool command line against the lab's window.
-  void Xdo(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    ChildProcess xdo(args, WindowEnv());
-    ASSERT_EQ(xdo.Wait(20s), 0) << xdo.Output();
-  }
   // A closed triangle in the draw area (the left two thirds of the 540 × 960 window), pressed
   // at one corner and released there, with a few moves along each side.
   void DrawTriangle() {
@@ -74,30 +49,13 @@ class GestureLabWindowTest : public ::testing::Test {
     Xdo(args);
   }
 
-  static std::unique_ptr<ChildProcess>& Xvfb() {
-    static std::unique_ptr<ChildProcess> p;
-    return p;
-  }
-  static std::string& Display() {
-    static std::string d;
-    return d;
-  }
-  static std::string& Skip() {
-    static std::string s;
-    return s;
-  }
-  fs::path dir;
   std::string window;
 };
 
 TEST_F(GestureLabWindowTest, DrawnTriangleIsRecognisedWithTAndSavedUnderTheTypedNameWithS) {
   const fs::path data = dir / "data";  // not there yet: the lab makes it
   ChildProcess lab({SIGILCAST_EXE, "--gesture-lab", "--data-dir", data.string(), "--log"}, WindowEnv());
-  ASSERT_TRUE(lab.WaitForLine("window: 540x960", 30s)) << lab.Output();
-  ChildProcess search({"xdotool", "search", "--sync", "--name", "Sigilcast"}, WindowEnv());
-  ASSERT_EQ(search.Wait(20s), 0) << search.Output();
-  ASSERT_FALSE(search.Lines().empty());
-  window = search.Lines().front();
+  ASSERT_NO_FATAL_FAILURE(FindGameWindow(lab, window));
 
   DrawTriangle();
   Xdo({"key", "--window", window, "t"});

@@ -27,12 +27,12 @@
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/MenuPractice.h"
+#include "support/FrameSteps.h"
 #include "game/ui/TypeScale.h"
 
 namespace {
 
 using game::TypeScale;
-constexpr float kFrame = 1.0f / 60.0f;
 const std::filesystem::path kAssets = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
 
 std::string PathOf(const engine::GameObject& object) {
@@ -55,9 +55,7 @@ class PhoneSizesTest : public ::testing::Test {
     rt->LoadScene("Main");
     Frames(1);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt->Step(kFrame);
-  }
+  void Frames(int n) { sigiltest::Frames(*rt, n); }
 
   // Checks what is on screen now; `screen` names it in the messages.
   void Walk(const std::string& screen) {

@@ -15,17 +15,14 @@
 #include <string>
 #include <thread>
 
-#include "ChildProcess.h"
-#include "XvfbServer.h"
+#include "WindowFixture.h"
 #include "desktop/Screenshot.h"
 
 namespace {
 
 using apptest::ChildProcess;
-using apptest::XvfbServer;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-using Env = std::vector<std::pair<std::string, std::string>>;
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -74,31 +71,9 @@ std::optional<Grab> GrabWindow(const std::string& display, unsigned long window)
   return g;
 }
 
-class PlayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    XvfbServer server = XvfbServer::Start("1024x1280x24");
-    if (!server.skipReason.empty()) GTEST_SKIP() << server.skipReason;
-    xvfb = std::move(server.process);
-    display = server.display;
-    dir = fs::temp_directory_path() / ("sigil-play-test-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-  Env WindowEnv() const { return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}; }
-  void Xdotool(std::vector<std::string> args) const {
-    args.insert(args.begin(), "xdotool");
-    ChildProcess xdo(args, WindowEnv());
-    ASSERT_EQ(xdo.Wait(20s), 0) << xdo.Output();
-  }
-
-  std::unique_ptr<ChildProcess> xvfb;
-  std::string display;
-  fs::path dir;
+class PlayTest : public apptest::WindowFixture {
+ public:
+  static void SetUpTestSuite() { StartDisplay("1024x1280x24"); }
 };
 
 // A square as a finger draws it: down at a corner, eight moves a side about 30 ms apart, up.
@@ -122,14 +97,11 @@ std::vector<std::string> SquareStroke(const std::string& window, int left, int t
 
 TEST_F(PlayTest, StartThenASquareCastsEarthAndTheFirstEnemyDies) {
   ChildProcess game({SIGILCAST_EXE, "--scene", "Main", "--log", "--data-dir", (dir / "data").string()}, WindowEnv());
-  ASSERT_TRUE(game.WaitForLine("window: 540x960", 30s)) << game.Output();
-  ChildProcess search({"xdotool", "search", "--sync", "--name", "Sigilcast"}, WindowEnv());
-  ASSERT_EQ(search.Wait(20s), 0) << search.Output();
-  ASSERT_FALSE(search.Lines().empty());
-  const std::string window = search.Lines().front();
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(FindGameWindow(game, window));
 
   // Start: 520 × 130 reference pixels, its centre 520 up from the bottom (258 of 960 here).
-  Xdotool({"mousemove", "--window", window, "270", "702", "sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mouseup",
+  Xdo({"mousemove", "--window", window, "270", "702", "sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mouseup",
            "1"});
   ASSERT_TRUE(game.WaitForLine("\"event\":\"started\",\"level\":1", 10s)) << game.Output();
   std::this_thread::sleep_for(1s);
@@ -138,14 +110,14 @@ TEST_F(PlayTest, StartThenASquareCastsEarthAndTheFirstEnemyDies) {
   // enemy still far off, so the square is drawn again until one dies, a few times at most.
   bool cast = false, died = false;
   for (int attempt = 0; attempt < 4 && !died; ++attempt) {
-    Xdotool(SquareStroke(window, 170, 660, 200));
+    Xdo(SquareStroke(window, 170, 660, 200));
     cast = game.WaitForLine("log: cast: EARTH", 4s).has_value() || cast;
     died = game.WaitForLine("log: enemy died: ", 5s).has_value();
   }
   EXPECT_TRUE(cast) << "no earth cast from the square\n" << game.Output();
   EXPECT_TRUE(died) << "the first enemy never died\n" << game.Output();
 
-  const auto grab = GrabWindow(display, std::stoul(window));
+  const auto grab = GrabWindow(Display(), std::stoul(window));
   ASSERT_TRUE(grab) << "the window cannot be grabbed";
   ASSERT_EQ(grab->width, kWidth);
   ASSERT_EQ(grab->height, kHeight);

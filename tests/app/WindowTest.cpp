@@ -16,17 +16,14 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include "ChildProcess.h"
-#include "XvfbServer.h"
+#include "WindowFixture.h"
 
 namespace {
 
 using apptest::ChildProcess;
-using apptest::XvfbServer;
+using apptest::Env;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-using Env = std::vector<std::pair<std::string, std::string>>;
 
 struct Picture {
   int width = 0, height = 0;
@@ -53,45 +50,15 @@ std::optional<Picture> LoadPng(const fs::path& file) {
   return p;
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public apptest::WindowFixture {
  public:
-  static void SetUpTestSuite() {
-    XvfbServer server = XvfbServer::Start("1024x1280x24");
-    Xvfb() = std::move(server.process);
-    Display() = server.display;
-    SkipReason() = server.skipReason;
-  }
-  static void TearDownTestSuite() { Xvfb().reset(); }
+  static void SetUpTestSuite() { StartDisplay("1024x1280x24"); }
 
  protected:
-  void SetUp() override {
-    if (!SkipReason().empty()) GTEST_SKIP() << SkipReason();
-    dir = fs::temp_directory_path() / ("sigil-window-test-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-  Env WindowEnv() const { return {{"DISPLAY", Display()}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}; }
   std::vector<std::string> Sigilcast(std::vector<std::string> args) const {
     args.insert(args.begin(), {SIGILCAST_EXE, "--scene", "DesktopDemo", "--data-dir", (dir / "data").string()});
     return args;
   }
-
-  static std::unique_ptr<ChildProcess>& Xvfb() {
-    static std::unique_ptr<ChildProcess> p;
-    return p;
-  }
-  static std::string& Display() {
-    static std::string d;
-    return d;
-  }
-  static std::string& SkipReason() {
-    static std::string s;
-    return s;
-  }
-  fs::path dir;
 };
 
 bool Red(const unsigned char* p) { return p[0] > 170 && p[1] < 90 && p[2] < 90; }
@@ -142,17 +109,12 @@ TEST_F(WindowTest, DemoPictureShowsTheSceneLitFromTheSunAndTheUiWhereItsRectsAre
 
 TEST_F(WindowTest, AClickOnTheButtonReachesTheMethodItIsBoundTo) {
   ChildProcess game(Sigilcast({"--log"}), WindowEnv());
-  ASSERT_TRUE(game.WaitForLine("window: 540x960", 30s)) << game.Output();
-  ChildProcess search({"xdotool", "search", "--sync", "--name", "Sigilcast"}, WindowEnv());
-  ASSERT_EQ(search.Wait(20s), 0) << search.Output();
-  ASSERT_FALSE(search.Lines().empty());
-  const std::string window = search.Lines().front();
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(FindGameWindow(game, window));
 
   auto click = [&](int x, int y) {
-    ChildProcess xdo({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep", "0.2",
-                      "mousedown", "1", "sleep", "0.2", "mouseup", "1"},
-                     WindowEnv());
-    ASSERT_EQ(xdo.Wait(20s), 0) << xdo.Output();
+    Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep", "0.2", "mousedown", "1", "sleep",
+         "0.2", "mouseup", "1"});
   };
   click(270, 300);  // the sky: no button there
   click(270, 847);  // the middle of the button, 520 × 130 at 160 up from the bottom centre
@@ -168,7 +130,8 @@ TEST_F(WindowTest, AClickOnTheButtonReachesTheMethodItIsBoundTo) {
 
 TEST(NoDisplay, FallsBackToHeadlessWithOneLineSayingSo) {
   const Env noDisplay{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
-  const fs::path data = fs::temp_directory_path() / ("sigil-nodisplay-" + std::to_string(getpid()));
+  const sigiltest::TempFolder folder("sigil-nodisplay");
+  const fs::path data = folder.Path();
   ChildProcess fallback({SIGILCAST_EXE, "--frames", "10", "--data-dir", data.string()}, noDisplay);
   ASSERT_EQ(fallback.Wait(30s), 0) << fallback.Output();
   ChildProcess headless({SIGILCAST_EXE, "--headless", "--autoplay", "--frames", "10", "--data-dir", data.string()},
@@ -189,8 +152,6 @@ TEST(NoDisplay, FallsBackToHeadlessWithOneLineSayingSo) {
                        noDisplay);
   EXPECT_EQ(picture.Wait(30s), 1);
   EXPECT_NE(picture.Output().find("no screenshot"), std::string::npos) << picture.Output();
-  std::error_code ec;
-  fs::remove_all(data, ec);
 }
 
 }  // namespace

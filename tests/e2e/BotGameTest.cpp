@@ -18,6 +18,7 @@
 #include "game/player/PlayerController.h"
 #include "headless/HeadlessGame.h"
 #include "headless/TargetCoverage.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,11 +30,9 @@ constexpr std::uint64_t kRunFrames = 60 * 300;
 
 class BotGame : public ::testing::Test {
  protected:
-  fs::path data = fs::temp_directory_path() /
-                  ("sigil-bot-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::remove_all(data); }
-  void TearDown() override { fs::remove_all(data); }
+  // A data folder the game makes itself, as on a first start.
+  sigiltest::TempFolder folder{"sigil-bot"};
+  fs::path data = folder.Path() / "data";
 
   app::Options MakeOptions(std::uint64_t seed = 1, bool lose = false) const {
     app::Options o;

@@ -10,6 +10,7 @@
 #include "LogEcho.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ TEST(LogEcho, WithLogEveryLineGoesToStandardOutput) {
 }
 
 TEST(LogEcho, ADamagedPreferencesFileReadAsTheRuntimeIsMadeIsReported) {
-  const auto dir = std::filesystem::temp_directory_path() / "sigil-log-echo";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const sigiltest::TempFolder folder("sigil-log-echo");
+  const std::filesystem::path& dir = folder.Path();
   std::ofstream(dir / "preferences.json") << "{\"PREF_CURRENT";
   engine::Runtime rt(engine::Services::Local(dir, dir));
   Captured c;
@@ -66,7 +66,6 @@ TEST(LogEcho, ADamagedPreferencesFileReadAsTheRuntimeIsMadeIsReported) {
   EXPECT_NE(c.err.str().find("sigilcast: preferences: " + (dir / "preferences.json").string() + ": not valid JSON"),
             std::string::npos)
       << c.err.str();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/ui/StrokeFeedback.h"
 #include "headless/HeadlessGame.h"
 #include "bot/StrokeShapes.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,15 +36,12 @@ using engine::Vector2;
 
 class StrokeAnswers : public ::testing::Test {
  protected:
-  fs::path data = fs::temp_directory_path() / ("sigil-answers-" + std::to_string(getpid()));
+  sigiltest::TempFolder folder{"sigil-answers"};
+  fs::path data = folder.Path() / "data";
   std::unique_ptr<app::HeadlessGame> game;
   engine::Random random{5};
 
-  void SetUp() override { fs::remove_all(data); }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(data);
-  }
+  void TearDown() override { game.reset(); }
 
   // The game's scene from saved level `level`, started by the bot, which then never draws.
   void Start(int level) {

@@ -14,8 +14,9 @@
 #include "game/drawing/IMenuGameObserver.h"
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuGame.h"
-#include "classify/DrawSurfaceScene.h"
+#include "scenes/DrawSurfaceScene.h"
 #include "bot/StrokeShapes.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ const std::string kScene =
     app::DrawSurfaceScene(R"("anchorMin": [0, 0], "anchorMax": [1, 0.4], "pivot": [0.5, 0], "sizeDelta": [0, 0])");
 
 TEST(StrokeShapes, EveryStyleOfEveryShapeCastsItsElement) {
-  const std::filesystem::path assets = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-  engine::Services services = engine::Services::Fakes();
-  services.resources = std::make_unique<engine::FolderResources>(assets / "Resources");
-  engine::Runtime rt(std::move(services), {assets, 1});
+  engine::Runtime rt(sigiltest::FakesWithShippedResources(), sigiltest::ShippedOptions());
   engine::RegisterUiModule(rt);
   game::RegisterGame(rt);
   rt.Registry().Add<StrokeCollector>("StrokeCollector");

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 #include "classify/ClassifyCommand.h"
 #include "classify/StrokeReplay.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The replay prints a line per file; only the sanitizers' reports matter here.
@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const engine::testing::TempPreferencesDir scratch;
+  static const sigiltest::TempFolder scratch;
   // One game for every input: building it is most of a run's cost, and a replay clears its surface.
   static app::StrokeReplay replay;
   if (size == 0) return 0;
   const std::filesystem::path file = scratch.Path() / "stroke.xml";
-  engine::testing::WriteAll(file, std::string(fuzz::Text(data + 1, size - 1)));
+  sigiltest::WriteAll(file, std::string(fuzz::Text(data + 1, size - 1)));
   std::vector<std::string> args;
   if (data[0] & 1) args.push_back("--flip-y");
   if (data[0] & 2) args.insert(args.end(), {"--scale", data[0] & 4 ? "1e30" : "0.25"});

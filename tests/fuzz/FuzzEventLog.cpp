@@ -6,16 +6,16 @@
 #include "FuzzSupport.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sdks.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 #include "headless/LevelEventTail.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const engine::testing::TempPreferencesDir scratch;
+  static const sigiltest::TempFolder scratch;
   const std::filesystem::path file = scratch.Path() / "publisher-events.jsonl";
-  engine::testing::WriteAll(file, "");
+  sigiltest::WriteAll(file, "");
   app::LevelEventTail tail(file);
   const std::string_view text = fuzz::Text(data, size);
-  engine::testing::WriteAll(file, std::string(text));
+  sigiltest::WriteAll(file, std::string(text));
 
   const std::vector<engine::LevelEvent> read = tail.ReadNew();
   std::size_t lines = 0;

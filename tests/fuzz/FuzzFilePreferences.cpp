@@ -6,15 +6,15 @@
 
 #include "FuzzSupport.h"
 #include "engine/services/FilePreferences.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
-using engine::testing::ReadAll;
+using sigiltest::ReadAll;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const engine::testing::TempPreferencesDir scratch;
+  static const sigiltest::TempFolder scratch;
   for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) std::filesystem::remove(entry.path());
   const std::filesystem::path file = scratch.Path() / "preferences.json";
-  engine::testing::WriteAll(file, std::string(fuzz::Text(data, size)));
+  sigiltest::WriteAll(file, std::string(fuzz::Text(data, size)));
 
   std::vector<std::string> lines;
   const auto log = [&lines](const std::string& line) { lines.push_back(line); };

@@ -6,13 +6,13 @@
 #include "FuzzSupport.h"
 #include "LevelTable.h"
 #include "SceneExpansion.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 levels::LevelTable CommittedTable() {
   const std::filesystem::path file = fuzz::SourceDir() / "assets" / "levels" / "levels.json";
-  return levels::ParseLevelTable(engine::testing::ReadAll(file), file.string());
+  return levels::ParseLevelTable(sigiltest::ReadAll(file), file.string());
 }
 
 }  // namespace

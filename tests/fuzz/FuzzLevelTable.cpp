@@ -6,10 +6,10 @@
 #include "FuzzSupport.h"
 #include "LevelTable.h"
 #include "SceneExpansion.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string base = engine::testing::ReadAll(fuzz::SourceDir() / "assets" / "levels" / "MainBase.json");
+  static const std::string base = sigiltest::ReadAll(fuzz::SourceDir() / "assets" / "levels" / "MainBase.json");
   levels::LevelTable table;
   try {
     table = levels::ParseLevelTable(std::string(fuzz::Text(data, size)), "levels.json");

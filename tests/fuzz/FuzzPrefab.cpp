@@ -4,13 +4,13 @@
 #include "FuzzSupport.h"
 #include "GameRuntime.h"
 #include "engine/core/Scene.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 // <scratch>/prefabs: links to every shipped template, and the fuzzed file.
-const engine::testing::TempPreferencesDir& Assets() {
-  static const engine::testing::TempPreferencesDir scratch;
+const sigiltest::TempFolder& Assets() {
+  static const sigiltest::TempFolder scratch;
   static const bool linked = [] {
     const std::filesystem::path prefabs = scratch.Path() / "prefabs";
     std::filesystem::create_directories(prefabs);
@@ -26,7 +26,7 @@ const engine::testing::TempPreferencesDir& Assets() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = Assets().Path() / "prefabs" / "Fuzzed.json";
-  engine::testing::WriteAll(file, std::string(fuzz::Text(data, size)));
+  sigiltest::WriteAll(file, std::string(fuzz::Text(data, size)));
   const std::unique_ptr<engine::Runtime> runtime = fuzz::GameRuntime(Assets().Path());
   engine::Scene& scene = runtime->NewScene("Fuzz");
   engine::Prefab prefab;

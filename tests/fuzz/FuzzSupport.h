@@ -1,6 +1,6 @@
 // What the fuzz targets share: the fuzzed bytes as text, the source tree's assets, and the stop
 // that turns a broken promise of a reader into a crash report. Scratch folders and whole-file
-// reads and writes come from the preferences tests' TempPreferencesDir.h.
+// reads and writes come from tests/support/TempFolder.h.
 #pragma once
 
 #include <cstdint>

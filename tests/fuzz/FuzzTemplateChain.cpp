@@ -6,10 +6,10 @@
 #include "FuzzSupport.h"
 #include "GameRuntime.h"
 #include "engine/core/Scene.h"
-#include "engine/services/TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const engine::testing::TempPreferencesDir scratch;  // an empty templates folder
+  static const sigiltest::TempFolder scratch;  // an empty templates folder
   const std::unique_ptr<engine::Runtime> runtime = fuzz::GameRuntime(scratch.Path());
   const std::string_view text = fuzz::Text(data, size);
   std::size_t at = 0;

@@ -10,12 +10,13 @@
 
 #include "engine/services/FilePreferences.h"
 #include "headless/HeadlessGame.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 TEST(SaveBeforeWinLine, AWonRunIsOnDiskWhenItsResultComesBack) {
-  const fs::path data = fs::temp_directory_path() / ("sigil-save-order-" + std::to_string(getpid()));
-  fs::remove_all(data);
+  const sigiltest::TempFolder folder("sigil-save-order");
+  const fs::path data = folder.Path() / "data";
   app::Options o;
   o.scene = "Main";
   o.sceneGiven = true;
@@ -35,5 +36,4 @@ TEST(SaveBeforeWinLine, AWonRunIsOnDiskWhenItsResultComesBack) {
       EXPECT_EQ(disk.GetInt("PREF_CURRENT_LEVEL", 0), run.shownLevel) << "the next level, saved";
     }
   }
-  fs::remove_all(data);
 }

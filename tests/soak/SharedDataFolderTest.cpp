@@ -7,27 +7,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "support/SavedLevelReads.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sigiltest::ReadAll;
 
 TEST(SharedDataFolder, EightGamesNeverTearTheSaveNorTakeTheLevelBack) {
-  std::string pattern = (fs::temp_directory_path() / "sigil-shared-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const sigiltest::TempFolder folder("sigil-shared");
+  const fs::path dir = folder.Path();
   const fs::path save = dir / "preferences.json";
 
   struct Game {
@@ -52,7 +48,8 @@ TEST(SharedDataFolder, EightGamesNeverTearTheSaveNorTakeTheLevelBack) {
     games.push_back({pid, err});
   }
 
-  int reads = 0, torn = 0, backwards = 0, highest = 0, finished = 0, failed = 0;
+  sigiltest::SavedLevelReads seen;
+  int finished = 0, failed = 0;
   for (std::size_t running = games.size(); running > 0;) {
     for (Game& g : games) {
       int status = 0;
@@ -63,23 +60,14 @@ TEST(SharedDataFolder, EightGamesNeverTearTheSaveNorTakeTheLevelBack) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
       }
     }
-    if (!fs::exists(save)) continue;  // no game has won yet
-    const auto json = nlohmann::json::parse(Read(save), nullptr, false);
-    ++reads;
-    if (json.is_discarded() || !json.is_object() || !json["PREF_CURRENT_LEVEL"].is_number_integer()) {
-      ++torn;
-      continue;
-    }
-    const int level = json["PREF_CURRENT_LEVEL"].get<int>();
-    if (level < highest) ++backwards;
-    highest = std::max(highest, level);
+    if (fs::exists(save)) seen.Take(ReadAll(save));  // none before the first win
   }
   EXPECT_EQ(failed, 0) << "every game plays its runs to the end";
-  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-  EXPECT_EQ(backwards, 0) << "of " << reads << " reads";
-  EXPECT_GE(highest, 2) << "the game that saves keeps all of its wins";
+  EXPECT_EQ(seen.torn, 0) << "of " << seen.reads << " reads";
+  EXPECT_EQ(seen.backwards, 0) << "of " << seen.reads << " reads";
+  EXPECT_GE(seen.highest, 2) << "the game that saves keeps all of its wins";
   for (const Game& g : games) {
-    const std::string err = Read(g.err);
+    const std::string err = ReadAll(g.err);
     if (err.empty()) continue;  // this one saved
     const bool second = err.find("another game is saving in " + dir.string() + "; this one plays on without saving") !=
                         std::string::npos;
@@ -87,8 +75,7 @@ TEST(SharedDataFolder, EightGamesNeverTearTheSaveNorTakeTheLevelBack) {
     EXPECT_TRUE(second || later) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
   }
-  RecordProperty("reads", reads);
-  fs::remove_all(dir);
+  RecordProperty("reads", seen.reads);
 }
 
 }  // namespace

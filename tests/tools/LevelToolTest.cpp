@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,10 +44,10 @@ class LevelTool : public ::testing::Test {
     fs::copy_file(assets / "levels" / "MainBase.json", dir / "MainBase.json");
     fs::copy(assets / "prefabs", root / "prefabs");
   }
-  ~LevelTool() override { fs::remove_all(root); }
   std::string At(const char* name) const { return (dir / name).string(); }
 
-  const fs::path root = fs::temp_directory_path() / ("sigil-levels-" + std::to_string(::getpid()));
+  const sigiltest::TempFolder folder{"sigil-levels"};
+  const fs::path root = folder.Path();
   const fs::path dir = root / "levels";
 };
 

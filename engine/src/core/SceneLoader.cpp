@@ -3,8 +3,6 @@
 // the file exists. Every complaint names the file, the place in it and what was expected.
 #include "engine/core/SceneLoader.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -54,13 +52,20 @@ std::string Joined(std::span<const std::string_view> names) {
   return all;
 }
 
-std::string Demangle(const char* name) {
-  int status = 0;
-  char* d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = (status == 0 && d) ? d : name;
-  std::free(d);
-  if (auto p = out.rfind("::"); p != std::string::npos) out = out.substr(p + 2);
-  return out;
+// The class in a type's name as the compiler writes it ("N6engine9TransformE" is Transform): the
+// last part of a nested name, which is all a reference's component class needs. Read here rather
+// than with the runtime's demangler, which would be the browser build's largest single piece.
+std::string ClassName(std::string_view mangled) {
+  std::string_view last = mangled;
+  std::size_t i = !mangled.empty() && mangled[0] == 'N' ? 1 : 0;
+  while (i < mangled.size() && mangled[i] >= '0' && mangled[i] <= '9') {
+    std::size_t length = 0;
+    while (i < mangled.size() && mangled[i] >= '0' && mangled[i] <= '9') length = length * 10 + (mangled[i++] - '0');
+    if (length > mangled.size() - i) break;
+    last = mangled.substr(i, length);
+    i += length;
+  }
+  return std::string(last);
 }
 
 // A complaint that already names its file and place.
@@ -186,7 +191,7 @@ class JsonFieldReader final : public FieldVisitor {
     if (!j->is_string()) Expected(name, "the id of an object in this file", *j);
     GameObject* target = mScope.Resolve(j->get<std::string>(), Path(name));
     if (!slot.Assign(target))
-      mScope.Fail(Path(name), "object \"" + j->get<std::string>() + "\" has no " + Demangle(slot.TypeName()));
+      mScope.Fail(Path(name), "object \"" + j->get<std::string>() + "\" has no " + ClassName(slot.TypeName()));
   }
   void PrefabRef(std::string_view name, Prefab& prefab) override {
     const json* j = Take(name);

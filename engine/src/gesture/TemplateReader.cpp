@@ -69,12 +69,14 @@ private:
   }
 
   bool ReadCoordinate(const pugi::xml_node& node, const char* field, float& out) {
-    const std::string where = "<Point> " + std::to_string(Data.Points.size() + 1) + " (byte " +
-                              std::to_string(node.offset_debug()) + ")";
+    // Named only when something is wrong: thousands of points are read at start-up.
+    const auto where = [&] {
+      return "<Point> " + std::to_string(Data.Points.size() + 1) + " (byte " + std::to_string(node.offset_debug()) + ")";
+    };
     const pugi::xml_attribute attr = node.attribute(field);
-    if (!attr) return Fail(where + " has no \"" + field + "\" attribute");
+    if (!attr) return Fail(where() + " has no \"" + field + "\" attribute");
     const std::optional<float> value = ParseCoordinate(attr.value());
-    if (!value) return Fail(where + " has " + field + " = \"" + attr.value() + "\", which is not a number");
+    if (!value) return Fail(where() + " has " + field + " = \"" + attr.value() + "\", which is not a number");
     out = *value;
     return true;
   }

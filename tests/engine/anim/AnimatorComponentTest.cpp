@@ -15,6 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -25,15 +28,10 @@ using ::testing::HasSubstr;
 constexpr float kFrame = 1.0f / 60.0f;
 const char* kEnemy = "controllers/enemy.controller.json";
 
-RuntimeOptions ShippedAssets() {
-  RuntimeOptions o;
-  o.assetsDir = std::filesystem::path(SIGIL_SOURCE_DIR) / "assets";
-  return o;
-}
-
-class AnimatorComponent : public ::testing::Test {
+class AnimatorComponent : public sigiltest::RuntimeTest {
  protected:
-  explicit AnimatorComponent(RuntimeOptions options = ShippedAssets()) : rt(Services::Fakes(), std::move(options)) {
+  explicit AnimatorComponent(RuntimeOptions options = sigiltest::ShippedOptions())
+      : RuntimeTest(Services::Fakes(), std::move(options)) {
     RegisterAnimModule(rt);
     scene = &rt.NewScene("Test");
   }
@@ -42,11 +40,6 @@ class AnimatorComponent : public ::testing::Test {
     a.SetController(kEnemy);
     return a;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(kFrame);
-  }
-
-  Runtime rt;
   Scene* scene;
 };
 
@@ -149,17 +142,21 @@ TEST_F(AnimatorComponent, SceneFileControllersAreParsedOncePerRuntime) {
   EXPECT_EQ(hands->CurrentStateName(), "Casting");
 }
 
-class BadControllerFiles : public AnimatorComponent {
+// An assets folder of its own, made before the runtime that reads it.
+struct BadControllerFolder {
+  sigiltest::TempFolder assets{"sigil-anim"};
+};
+
+class BadControllerFiles : public BadControllerFolder, public AnimatorComponent {
  protected:
-  static RuntimeOptions TempAssets() {
+  static RuntimeOptions Assets(const std::filesystem::path& folder) {
     RuntimeOptions o;
-    o.assetsDir = std::filesystem::temp_directory_path() / ("sigil-anim-" + std::to_string(::getpid()));
+    o.assetsDir = folder;
     std::filesystem::create_directories(o.assetsDir / "controllers" / "folder.controller.json");
     std::ofstream(o.assetsDir / "controllers" / "broken.controller.json") << R"({"states": [], "entry": "Idle"})";
     return o;
   }
-  BadControllerFiles() : AnimatorComponent(TempAssets()) {}
-  ~BadControllerFiles() override { std::filesystem::remove_all(rt.Options().assetsDir); }
+  BadControllerFiles() : AnimatorComponent(Assets(assets.Path())) {}
 };
 
 TEST_F(BadControllerFiles, FailTheSceneLoadNamingFieldAndFile) {

@@ -198,22 +198,25 @@ TEST(AnimatorStateMachine, NumericConditionsAndStateSpeed) {
   EXPECT_NEAR(anim.NormalizedTime(), 0.25f, 1e-6f);  // 1 s × state speed 0.5 over 2 s
   EXPECT_EQ(anim.GetFloat("Pace"), 1.0f);
 
-  anim.SetFloat("Pace", 2.5f);  // not strictly greater
-  anim.Step(kFrame);
-  EXPECT_EQ(anim.CurrentStateName(), "Idle");
-  anim.SetFloat("Pace", 3.0f);
-  anim.Step(kFrame);
-  EXPECT_EQ(anim.CurrentStateName(), "Run");
-  anim.SetFloat("Pace", 0.0f);
-  anim.Step(kFrame);
-  EXPECT_EQ(anim.CurrentStateName(), "Idle");
-
-  anim.SetInteger("Hits", 2);
-  anim.Step(kFrame);
-  EXPECT_EQ(anim.CurrentStateName(), "Idle");
-  anim.SetInteger("Hits", 3);
-  anim.Step(kFrame);
-  EXPECT_EQ(anim.CurrentStateName(), "Stagger");
+  // One parameter set, one frame, the state after it; in this order.
+  struct Row {
+    const char* param;
+    float value;
+    const char* state;
+  };
+  const Row rows[] = {
+      {"Pace", 2.5f, "Idle"},  // not strictly greater
+      {"Pace", 3.0f, "Run"},
+      {"Pace", 0.0f, "Idle"},
+      {"Hits", 2, "Idle"},
+      {"Hits", 3, "Stagger"},
+  };
+  for (const Row& r : rows) {
+    if (std::string(r.param) == "Hits") anim.SetInteger(r.param, static_cast<int>(r.value));
+    else anim.SetFloat(r.param, r.value);
+    anim.Step(kFrame);
+    EXPECT_EQ(anim.CurrentStateName(), r.state) << r.param << " = " << r.value;
+  }
 }
 
 TEST(AnimatorStateMachine, IntConditionsCompareWholeNumbersExactly) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/RuntimeTest.h"
 
 namespace engine {
 namespace {
@@ -20,9 +21,9 @@ using ::testing::HasSubstr;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public sigiltest::RuntimeTest {
  protected:
-  AudioSourceTest() : rt(Services::Fakes()) {
+  AudioSourceTest() {
     RegisterAudioModule(rt);
     scene = &rt.LoadSceneFromText(R"({
       "settings": {"audio": {"clips": {"hit": 0.5, "music": 2}, "defaultClipLength": 0.25}},
@@ -41,11 +42,7 @@ class AudioSourceTest : public ::testing::Test {
     });
     return started;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
 
-  Runtime rt;
   Scene* scene;
   AudioSource* sfx;
   AudioSource* music;

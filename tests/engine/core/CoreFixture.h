@@ -10,18 +10,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/RuntimeTest.h"
 
 namespace coretest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public sigiltest::RuntimeTest {
  public:
-  CoreTest() : rt(engine::Services::Fakes()) { scene = &rt.NewScene("Test"); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(kFrame);
-  }
-  engine::Runtime rt;
+  CoreTest() { scene = &rt.NewScene("Test"); }
   engine::Scene* scene;
 };
 

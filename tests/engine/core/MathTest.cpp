@@ -3,16 +3,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "support/Near.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using sigiltest::ExpectNear;
 
 TEST(MathTest, EulerTurnsZThenXThenYAndReadsBackInZeroTo360) {
   // Yaw 90 turns forward to the right; pitch 90 turns forward down (x right, y up, z forward).

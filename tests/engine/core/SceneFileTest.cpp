@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "CoreFixture.h"
+#include "support/TempFolder.h"
 
 using namespace coretest;
 using namespace engine;
@@ -191,7 +192,8 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   rt.Prefabs().Add("Untyped", R"({"components": [{}]})");
   rt.Prefabs().Add("Spawner", R"({"name": "Spawner", "components": [{"type": "Holder", "PrfThing": "Spawner"}]})");
   // Templates that only a folder can hold: one that is not JSON, one that is a folder.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sigil-scenefile-" + std::to_string(::getpid()));
+  const sigiltest::TempFolder temp("sigil-scenefile");
+  const std::filesystem::path& folder = temp.Path();
   std::filesystem::create_directories(folder / "Folder.json");
   std::ofstream(folder / "Broken.json") << "{\"name\": ";
   std::ofstream(folder / "Huge.json") << "{\"name\": \"Huge\", \"scale\": [1, 1, 1e999]}";
@@ -280,7 +282,6 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
     EXPECT_NE(err.find(c.message), std::string::npos) << "got: " << err << "\nwanted: " << c.message;
     EXPECT_EQ(rt.GetScene(), before) << "a bad file leaves the current scene in place";
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A template `depth` levels of children deep whose innermost child is an instance of `next`.
@@ -330,8 +331,8 @@ TEST_F(SceneFileTest, TemplateChainsAreLimitedAcrossFilesAndTheSceneIsKept) {
 }
 
 TEST(SceneFilesByName, MissingFilesAndNamesThatAreNoSceneNamesAreRefusedAndAFailedReloadKeepsTheScene) {
-  const std::filesystem::path assets =
-      std::filesystem::temp_directory_path() / ("sigil-scenes-" + std::to_string(::getpid()));
+  const sigiltest::TempFolder temp("sigil-scenes");
+  const std::filesystem::path& assets = temp.Path();
   std::filesystem::create_directories(assets / "scenes" / "Folder.json");
   std::ofstream(assets / "scenes" / "Good.json") << R"({"objects": [{"name": "Kept"}]})";
   std::ofstream(assets / "scenes" / "Empty.json").close();
@@ -359,7 +360,6 @@ TEST(SceneFilesByName, MissingFilesAndNamesThatAreNoSceneNamesAreRefusedAndAFail
   EXPECT_EQ(rt.GetScene(), &good) << "a reload that fails keeps the scene being played";
   EXPECT_NE(good.Find("Kept"), nullptr);
   EXPECT_EQ(rt.GetLog().Count("scene reload failed: " + rows[0].second), 1u);
-  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 // World and local poses, re-parenting with and without keeping the world pose.
 #include "CoreFixture.h"
+#include "support/Near.h"
 
 using namespace coretest;
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using sigiltest::ExpectNear;
 
 TEST_F(CoreTest, ChildFollowsItsParentsPoseAndScale) {
   auto& p = scene->CreateGameObject("p");

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/RuntimeTest.h"
 #include "engine/fx/EffectsSystem.h"
 #include "engine/fx/FxModule.h"
 #include "engine/fx/ParticleSystem.h"
@@ -14,11 +15,9 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public sigiltest::RuntimeTest {
  protected:
-  ParticleSystemTest() : rt(Services::Fakes()) { RegisterFxModule(rt); }
+  ParticleSystemTest() { RegisterFxModule(rt); }
 
   // A still stream (no speed, long lives) on a child at (0, 2, 0) of a parent at (10, 0, 0).
   ParticleSystem& Load(const std::string& fields) {
@@ -28,11 +27,6 @@ class ParticleSystemTest : public ::testing::Test {
                                     "Fx");
     return *s.Find("Flame")->GetComponent<ParticleSystem>();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(kFrame);
-  }
-
-  Runtime rt;
 };
 
 TEST_F(ParticleSystemTest, EmitsByRateOverFramesFromTheWorldPoseUntilTheRateIsZero) {

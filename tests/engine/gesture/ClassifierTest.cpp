@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/gesture/Classifier.h"
-#include "engine/gesture/HumanStrokes.h"
+#include "support/HumanStrokes.h"
 #include "engine/gesture/ReferenceClassifier.h"
 
 using namespace engine::gesture;
@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ShippedClassifierOnRandomStrokes, ::testing::Val
 class ShippedClassifierOnHumanStrokes : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedClassifierOnHumanStrokes, AgreesWithReference) {
+  SKIP_WITHOUT_HUMAN_STROKES();
   const auto& strokes = gesturetest::HumanStrokes();
   ASSERT_EQ(strokes.size(), 2400u);
   // Templates: two samples of every shape from one writer, the way a game would pick them.
@@ -210,6 +211,7 @@ TEST_P(ShippedClassifierOnHumanStrokes, AgreesWithReference) {
 INSTANTIATE_TEST_SUITE_P(Writers, ShippedClassifierOnHumanStrokes, ::testing::Values("s01", "s02", "s03", "s04", "s05"));
 
 TEST(ShippedClassifier, AgreesWithReferenceOverHundredsOfTemplates) {
+  SKIP_WITHOUT_HUMAN_STROKES();
   const auto& strokes = gesturetest::HumanStrokes();
   std::vector<Template> templates;
   for (const auto& s : strokes) {

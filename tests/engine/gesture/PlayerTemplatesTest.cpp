@@ -1,15 +1,16 @@
 // The player's own templates: kept within the bound per name, read back in order, bad files and
 // names refused with a message, files written whole, and forgetting removes only what was kept.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/gesture/PlayerTemplates.h"
+#include "support/TempFolder.h"
 
 using engine::gesture::PlayerTemplates;
 using engine::gesture::Point;
@@ -20,16 +21,6 @@ namespace fs = std::filesystem;
 
 class PlayerTemplatesTest : public ::testing::Test {
 protected:
-  PlayerTemplatesTest() {
-    std::string pattern = (fs::temp_directory_path() / "sigil-player-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root = pattern;
-    folder = root / "strokes";
-  }
-  ~PlayerTemplatesTest() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
 
   // A square starting at x: where it starts only tells the files apart.
   static std::vector<Point> Stroke(float x) { return {{x, 0, 0}, {x + 100, 0, 0}, {x + 100, 100, 0}, {x, 100, 0}}; }
@@ -43,7 +34,8 @@ protected:
 
   static void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-  fs::path root, folder;
+  sigiltest::TempFolder temp{"sigil-player"};
+  fs::path root = temp.Path(), folder = root / "strokes";
 };
 
 TEST_F(PlayerTemplatesTest, KeepsTheNewestThreePerNameAndReadsThemBackInOrder) {

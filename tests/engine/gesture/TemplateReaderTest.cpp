@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gesture/TemplateReader.h"
+#include "support/HumanStrokes.h"
 
 using engine::gesture::ParseTemplate;
 using engine::gesture::ParseTemplateFile;
@@ -90,7 +91,8 @@ TEST(TemplateReader, RefusesBrokenFilesNamingWhatIsWrong) {
 }
 
 TEST(TemplateReader, ReadsARecordedFileWithItsByteOrderMark) {
-  const auto file = std::filesystem::path(SIGIL_SHARED_DIR) / "gestures/unistroke-dev/s01/medium/triangle01.xml";
+  SKIP_WITHOUT_HUMAN_STROKES();
+  const auto file = gesturetest::HumanStrokeDir() / "s01/medium/triangle01.xml";
   std::string error;
   const auto data = ParseTemplateFile(file, error);
   ASSERT_TRUE(data) << error;

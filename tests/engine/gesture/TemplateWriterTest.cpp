@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 
 #include "engine/gesture/TemplateReader.h"
 #include "engine/gesture/TemplateWriter.h"
+#include "support/TempFolder.h"
 
 using engine::gesture::ParseTemplate;
 using engine::gesture::Point;
@@ -77,9 +77,8 @@ TEST(TemplateWriter, NamesWithMarkupCharactersReadBackUnchanged) {
 }
 
 TEST(TemplateWriter, FileIsCreatedOrOverwrittenAndFailuresAreReported) {
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  const auto dir = std::filesystem::temp_directory_path() / std::string("sigil-gesture-writer-").append(std::to_string(stamp));
-  std::filesystem::create_directories(dir);
+  const sigiltest::TempFolder folder("sigil-gesture-writer");
+  const std::filesystem::path& dir = folder.Path();
   const auto file = dir / "air-133.xml";
   const std::vector<Point> points{{10, 20, 0}, {30, 40, 0}};
   std::string error;
@@ -97,7 +96,6 @@ TEST(TemplateWriter, FileIsCreatedOrOverwrittenAndFailuresAreReported) {
   std::ofstream(dir / "a-file") << "not a folder";
   EXPECT_FALSE(WriteTemplateFile(dir / "a-file" / "x.xml", points, "air", error));
   EXPECT_NE(error.find("a-file"), std::string::npos) << error;
-  std::filesystem::remove_all(dir);
 }
 
 std::string Read(const std::filesystem::path& file) {
@@ -116,11 +114,9 @@ std::vector<std::string> Names(const std::filesystem::path& dir) {
 
 // A failed save leaves the template that was there and no junk beside it, and says why.
 TEST(TemplateWriter, AWriteThatFailsLeavesTheOldFileAndNoJunkAndSaysWhy) {
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  const auto dir = std::filesystem::temp_directory_path() / ("sigil-gesture-full-" + std::to_string(stamp));
-  const auto elsewhere = dir.string() + "-elsewhere";
-  std::filesystem::create_directories(dir);
-  std::filesystem::create_directories(elsewhere);
+  const sigiltest::TempFolder folder("sigil-gesture-full"), elsewhereFolder("sigil-gesture-elsewhere");
+  const std::filesystem::path& dir = folder.Path();
+  const std::string elsewhere = elsewhereFolder.Path().string();
   const std::vector<Point> longStroke(2000, Point{123.456f, 654.321f, 0});
   std::string error;
   ASSERT_TRUE(WriteTemplateFile(dir / "fire.xml", std::vector<Point>{{1, 1, 0}}, "fire", error)) << error;
@@ -158,8 +154,6 @@ TEST(TemplateWriter, AWriteThatFailsLeavesTheOldFileAndNoJunkAndSaysWhy) {
   ::alarm(0);
   EXPECT_NE(error.find("is a FIFO"), std::string::npos) << error;
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"earth.xml", "fire.xml", "water.xml"}));
-  std::filesystem::remove_all(dir);
-  std::filesystem::remove_all(elsewhere);
 }
 
 }  // namespace

@@ -16,10 +16,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/FrameSteps.h"
 
 namespace physicstest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 enum class Body { None, Dynamic, Kinematic };
 
@@ -59,9 +60,7 @@ class PhysicsScene {
     }
   }
 
-  void Frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) rt.Step(dt);
-  }
+  void Frames(int n, float dt = kFrame) { sigiltest::Frames(rt, n, dt); }
 
   // A static slab whose top face is at y = top.
   engine::GameObject& Ground(float top = 0, engine::Vector3 size = {60, 1, 60}) {

@@ -14,17 +14,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
+#include "support/RuntimeTest.h"
 
 namespace engine {
 namespace {
 
-class RenderModelTest : public ::testing::Test {
+class RenderModelTest : public sigiltest::RuntimeTest {
  protected:
-  RenderModelTest() : rt(Services::Fakes()) {
+  RenderModelTest() {
     RegisterRenderModule(rt);
     scene = &rt.NewScene("Test");
   }
-  Runtime rt;
   Scene* scene;
 };
 

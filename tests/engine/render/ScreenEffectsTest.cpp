@@ -7,21 +7,18 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenEffects.h"
+#include "support/RuntimeTest.h"
 
 namespace engine {
 namespace {
 
-class ScreenEffectsTest : public ::testing::Test {
+class ScreenEffectsTest : public sigiltest::RuntimeTest {
  protected:
-  ScreenEffectsTest() : rt(Services::Fakes()) {
+  ScreenEffectsTest() {
     RegisterRenderModule(rt);
     scene = &rt.NewScene("Test");
     effects = &scene->GetSystem<ScreenEffects>();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(1.0f / 60);
-  }
-  Runtime rt;
   Scene* scene;
   ScreenEffects* effects;
 };

@@ -9,18 +9,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempPreferencesDir.h"
+#include "support/InTheWay.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-using testing::ReadAll;
-using testing::WriteAll;
+using sigiltest::ReadAll;
 
 TEST(EventLogFile, LinesAreAppendedAndNothingIsWrittenThroughALinkOrIntoAFifo) {
-  testing::TempPreferencesDir dir, elsewhere;
+  sigiltest::TempFolder dir, elsewhere;
   const fs::path file = dir.Path() / "publisher-events.jsonl";
   {
     Log log;
@@ -31,24 +31,7 @@ TEST(EventLogFile, LinesAreAppendedAndNothingIsWrittenThroughALinkOrIntoAFifo) {
     EXPECT_EQ(log.Count("not kept"), 0u);
   }
 
-  struct Case {
-    const char* name;
-    void (*make)(const fs::path& file, const fs::path& elsewhere);
-    const char* complaint;
-  };
-  const Case cases[] = {
-      {"a link to a file elsewhere",
-       [](const fs::path& f, const fs::path& e) {
-         WriteAll(e / "victim", "not yours\n");
-         fs::create_symlink(e / "victim", f);
-       },
-       "is a symbolic link, not a file the game writes; left alone"},
-      {"a FIFO", [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
-       "is a FIFO, not a file the game writes; left alone"},
-      {"a folder", [](const fs::path& f, const fs::path&) { fs::create_directories(f); },
-       "is a folder, not a file the game writes; left alone"},
-  };
-  for (const Case& c : cases) {
+  for (const sigiltest::InTheWay& c : sigiltest::kInTheWay) {
     SCOPED_TRACE(c.name);
     fs::remove_all(file);
     c.make(file, elsewhere.Path());
@@ -59,9 +42,9 @@ TEST(EventLogFile, LinesAreAppendedAndNothingIsWrittenThroughALinkOrIntoAFifo) {
     publisher.LevelFailed(4);
     ::alarm(0);
     EXPECT_EQ(log.Count("publisher: level events are not kept: " + file.string()), 1u) << "said once";
-    EXPECT_EQ(log.Count(c.complaint), 1u);
-    if (fs::exists(elsewhere.Path() / "victim")) {
-      EXPECT_EQ(ReadAll(elsewhere.Path() / "victim"), "not yours\n");
+    EXPECT_EQ(log.Count(std::string("is ") + c.what + ", not a file the game writes; left alone"), 1u);
+    if (fs::exists(elsewhere.Path() / "precious")) {
+      EXPECT_EQ(ReadAll(elsewhere.Path() / "precious"), sigiltest::kPrecious);
     }
   }
 }

@@ -17,14 +17,14 @@
 #include <random>
 #include <thread>
 
-#include "TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::Entries;
+using sigiltest::Entries;
 
 // Runs in the child until killed. The label is saved one step ahead of the counter, so on disk it is
 // always "step-<counter>" or "step-<counter + 1>".
@@ -55,7 +55,7 @@ int DrainReports(int fd, int floor) {
 }
 
 TEST(FilePreferencesKill, KilledWriterLeavesOldOrNewFileNeverATornOne) {
-  testing::TempPreferencesDir dir;
+  sigiltest::TempFolder dir;
   const std::filesystem::path file = dir.Path() / "saves" / "prefs.json";
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));

@@ -1,11 +1,6 @@
 // The saved game's promises when the data folder is not as the game left it: what cannot be read is
 // never written over, nothing is written through a link or into a FIFO, and two games on one folder
 // never take progress back. Leans on a fresh temp folder per test and fork for the second game.
-#include <engine/services/FilePreferences.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,57 +9,27 @@
 #include <chrono>
 #include <thread>
 
-#include "TempPreferencesDir.h"
+#include "FilePreferencesFixture.h"
+#include "support/InTheWay.h"
+#include "support/SavedLevelReads.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-using ::testing::StartsWith;
-using testing::Entries;
-using testing::ReadAll;
-using testing::WriteAll;
+using namespace prefstest;
 
-class FilePreferencesSafety : public ::testing::Test {
+class FilePreferencesSafety : public FilePreferencesFixture {
  protected:
-  FilePreferences Open() {
-    return FilePreferences(file_, [this](const std::string& line) { logs_.push_back(line); });
-  }
+  FilePreferencesSafety() : FilePreferencesFixture("preferences.json") {}
 
-  testing::TempPreferencesDir dir_;
-  testing::TempPreferencesDir elsewhere_;  // outside the data folder: nothing may change here
-  fs::path file_ = dir_.Path() / "preferences.json";
-  std::vector<std::string> logs_;
-};
-
-// What sits where the preferences file goes, and how the refusal reads.
-struct InTheWay {
-  const char* name;
-  void (*make)(const fs::path& file, const fs::path& elsewhere);
-  const char* complaint;
-};
-
-const InTheWay kInTheWay[] = {
-    {"LinkToAFileElsewhere",
-     [](const fs::path& file, const fs::path& elsewhere) {
-       WriteAll(elsewhere / "precious", "{\"PREF_CURRENT_LEVEL\": 17}\n");
-       fs::create_symlink(elsewhere / "precious", file);
-     },
-     "a symbolic link, not a regular file"},
-    {"Fifo", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
-     "a FIFO, not a regular file"},
-    {"Folder", [](const fs::path& file, const fs::path&) { fs::create_directories(file / "inside"); },
-     "a folder, not a regular file"},
+  sigiltest::TempFolder elsewhere_;  // outside the data folder: nothing may change here
 };
 
 TEST_F(FilePreferencesSafety, WhatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
-  for (const InTheWay& c : kInTheWay) {
+  for (const sigiltest::InTheWay& c : sigiltest::kInTheWay) {
     SCOPED_TRACE(c.name);
-    testing::TempPreferencesDir dir, elsewhere;
+    sigiltest::TempFolder dir, elsewhere;
     const fs::path file = dir.Path() / "preferences.json";
     c.make(file, elsewhere.Path());
     std::vector<std::string> logs;
@@ -77,13 +42,13 @@ TEST_F(FilePreferencesSafety, WhatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
       EXPECT_FALSE(prefs.Saving());
     }
     ASSERT_THAT(logs, SizeIs(1)) << "one line, then silence";
-    EXPECT_THAT(logs[0], HasSubstr(file.string() + ": " + c.complaint + "; using defaults and not saving"));
+    EXPECT_THAT(logs[0], HasSubstr(file.string() + ": " + c.what + ", not a regular file; using defaults and not saving"));
     struct stat st {};
     ASSERT_EQ(::lstat(file.c_str(), &st), 0);
     EXPECT_FALSE(S_ISREG(st.st_mode)) << "what was there is still there";
     EXPECT_THAT(Entries(dir.Path()), ElementsAre("preferences.json")) << "no copy, no temp file";
     if (fs::exists(elsewhere.Path() / "precious")) {
-      EXPECT_EQ(ReadAll(elsewhere.Path() / "precious"), "{\"PREF_CURRENT_LEVEL\": 17}\n");
+      EXPECT_EQ(ReadAll(elsewhere.Path() / "precious"), sigiltest::kPrecious);
     }
   }
 }
@@ -125,7 +90,7 @@ TEST_F(FilePreferencesSafety, NothingIsWrittenThroughALinkOrIntoAFifoAtTheOldTem
 TEST_F(FilePreferencesSafety, ANumberThatIsNoIntegerIsKeptAsideBeforeAnIntegerReplacesIt) {
   for (const char* level : {"5.0", "1e2", "\"5\""}) {
     SCOPED_TRACE(level);
-    testing::TempPreferencesDir dir;
+    sigiltest::TempFolder dir;
     const fs::path file = dir.Path() / "preferences.json";
     const std::string before = std::string("{\"PREF_CURRENT_LEVEL\": ") + level + ", \"PREF_SOUND\": 1}\n";
     WriteAll(file, before);
@@ -195,7 +160,8 @@ TEST_F(FilePreferencesSafety, EightWritersAndAReaderNeverSeeATornFileOrALowerLev
     writers.push_back(child);
   }
 
-  int reads = 0, torn = 0, backwards = 0, highest = 0, saved = 0;
+  sigiltest::SavedLevelReads seen;
+  int saved = 0;
   for (std::size_t done = 0; done < writers.size();) {
     for (pid_t& p : writers) {
       int status = 0;
@@ -205,23 +171,14 @@ TEST_F(FilePreferencesSafety, EightWritersAndAReaderNeverSeeATornFileOrALowerLev
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) ++saved;
       }
     }
-    const std::string text = ReadAll(file_);
-    ++reads;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json["PREF_CURRENT_LEVEL"].is_number_integer()) {
-      ++torn;
-      continue;
-    }
-    const int level = json["PREF_CURRENT_LEVEL"].get<int>();
-    if (level < highest) ++backwards;
-    highest = std::max(highest, level);
+    seen.Take(ReadAll(file_));
   }
   EXPECT_GE(saved, 1) << "some game kept saving";
-  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-  EXPECT_EQ(backwards, 0) << "of " << reads << " reads";
-  EXPECT_GE(highest, 300) << "at least one game saved all its wins";
+  EXPECT_EQ(seen.torn, 0) << "of " << seen.reads << " reads";
+  EXPECT_EQ(seen.backwards, 0) << "of " << seen.reads << " reads";
+  EXPECT_GE(seen.highest, 300) << "at least one game saved all its wins";
   EXPECT_THAT(Entries(dir_.Path()), ElementsAre("preferences.json")) << "no temp file left behind";
-  RecordProperty("reads", reads);
+  RecordProperty("reads", seen.reads);
 }
 
 }  // namespace

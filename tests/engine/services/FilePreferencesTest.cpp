@@ -1,36 +1,18 @@
 // The file store on disk: values across runs, float text, unreadable files kept aside, failed saves.
 // Leans on a fresh temp folder per test and a log sink that collects the lines.
-#include <engine/services/FilePreferences.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 
-#include "TempPreferencesDir.h"
+#include "FilePreferencesFixture.h"
 
 namespace engine {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
-using ::testing::StartsWith;
-using testing::Entries;
-using testing::ReadAll;
-using testing::WriteAll;
+using namespace prefstest;
 
-class FilePreferencesTest : public ::testing::Test {
+class FilePreferencesTest : public FilePreferencesFixture {
  protected:
-  FilePreferences Open() {
-    return FilePreferences(file_, [this](const std::string& line) { logs_.push_back(line); });
-  }
-
-  testing::TempPreferencesDir dir_;
-  std::filesystem::path file_ = dir_.Path() / "prefs.json";
-  std::vector<std::string> logs_;
+  FilePreferencesTest() : FilePreferencesFixture("prefs.json") {}
 };
 
 TEST_F(FilePreferencesTest, ValuesSurviveANewStoreOnTheSameFile) {

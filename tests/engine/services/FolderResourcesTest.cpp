@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::WriteAll;
+using sigiltest::WriteAll;
 
 std::vector<std::string> Paths(const std::vector<TextAsset>& assets) {
   std::vector<std::string> out;
@@ -22,7 +22,7 @@ std::vector<std::string> Paths(const std::vector<TextAsset>& assets) {
 }
 
 TEST(FolderResources, FoldersThatAreMissingOrNotFoldersGiveNothingAndOddEntriesAreLeftOut) {
-  testing::TempPreferencesDir dir;
+  sigiltest::TempFolder dir;
   const std::filesystem::path root = dir.Path() / "Resources";
   std::filesystem::create_directories(root / "Data" / "Old" / "nested.xml");
   WriteAll(root / "Data" / "Old" / "b.xml", "B");
@@ -51,7 +51,7 @@ TEST(FolderResources, FoldersThatAreMissingOrNotFoldersGiveNothingAndOddEntriesA
 // Files are read in blocks: one that ends part way into a block, or holds NUL bytes, comes back
 // byte for byte.
 TEST(FolderResources, LongFilesComeBackWhole) {
-  testing::TempPreferencesDir dir;
+  sigiltest::TempFolder dir;
   std::string text;
   for (int i = 0; text.size() < 200 * 1024 + 17; ++i) text += std::to_string(i) + (i % 7 == 0 ? std::string(1, '\0') : ",");
   std::filesystem::create_directories(dir.Path() / "Data");

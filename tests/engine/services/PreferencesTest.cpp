@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "TempPreferencesDir.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,7 @@ class PreferencesContract : public ::testing::TestWithParam<StoreKind> {
     store_ = GetParam().make(dir_.Path() / "prefs.json");
   }
 
-  testing::TempPreferencesDir dir_;
+  sigiltest::TempFolder dir_;
   std::unique_ptr<Preferences> store_;
 };
 

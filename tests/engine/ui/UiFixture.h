@@ -15,10 +15,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
+#include "support/RuntimeTest.h"
 
 namespace uitest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 // Stands for a game menu: its handlers note their name, the frame, and whether this frame's
 // Update had already run.
@@ -51,9 +52,9 @@ class Menu : public engine::Component {
   std::uint64_t mLastUpdate = 0;
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public sigiltest::RuntimeTest {
  public:
-  UiTest() : rt(engine::Services::Fakes()) {
+  UiTest() {
     engine::RegisterUiModule(rt);
     rt.Registry()
         .Add<Menu>("Menu")
@@ -81,18 +82,6 @@ class UiTest : public ::testing::Test {
   engine::UiSystem& Ui() const { return scene->GetSystem<engine::UiSystem>(); }
   void SetScreen(int w, int h) { rt.GetServices().screen->SetSize(w, h); }
 
-  void Frame() { rt.Step(kFrame); }
-  // One frame that sees the finger down (or lifted) at `p`.
-  void Touch(engine::Vector2 p) {
-    rt.GetInput().FeedPointer(true, p);
-    Frame();
-  }
-  void Lift(engine::Vector2 p) {
-    rt.GetInput().FeedPointer(false, p);
-    Frame();
-  }
-
-  engine::Runtime rt;
   engine::Scene* scene = nullptr;
 };
 

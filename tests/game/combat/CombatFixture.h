@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
-#include "../flow/FlowScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -28,11 +27,14 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/MenuGame.h"
+#include "support/FlowScene.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
 
 namespace combattest {
 
 using nlohmann::json;
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 // The first stage of level 1 stands at z = 1: objects placed in it are local to that.
 inline constexpr float kStageZ = 1.0f;
@@ -46,19 +48,11 @@ inline json Placed(const std::string& prefab, const std::string& name, engine::V
   return o;
 }
 
-class CombatTest : public ::testing::Test {
+class CombatTest : public sigiltest::RuntimeTest {
  public:
-  CombatTest() : rt(Services(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
+  CombatTest() : RuntimeTest(sigiltest::FakesWithShippedResources(), sigiltest::ShippedOptions()) {
     engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
-  }
-
-  // Recording fakes, with the shipped text assets (the gesture templates) read from disk.
-  static engine::Services Services() {
-    engine::Services s = engine::Services::Fakes();
-    s.resources =
-        std::make_unique<engine::FolderResources>(std::filesystem::path(SIGIL_SOURCE_DIR) / "assets/Resources");
-    return s;
   }
 
   // Twenty plain levels whose first has `stageObjects` in its first stage and nothing else;
@@ -69,22 +63,12 @@ class CombatTest : public ::testing::Test {
     auto levels = flowtest::LevelList(20);
     levels[0].stages[0].enemies.clear();
     json scene = json::parse(flowtest::FlowScene(levels));
-    scene["settings"] = {{"layers", {"OnlyGround"}}, {"physics", {{"only", {{"OnlyGround", {"Default"}}}}}}};
-    for (auto& object : scene["objects"]) {
-      if (object.contains("components"))
-        for (auto& c : object["components"]) {
-          const std::string type = c["type"];
-          if (type == "FactoryPlayer") c["PrfPlayer"] = "Player";
-          if (type == "FactoryEffect") c["prfConfetti"] = "Confetti";
-          if (type == "FactoryMisc") c["prfMelted"] = "Melted", c["prfBurn"] = "Burn";
-          if (type == "FactoryElement")
-            c["PrfEarth"] = "Earth", c["PrfFire"] = "Fire", c["PrfWater"] = "Water", c["PrfAir"] = "Air",
-            c["PrfElectiric"] = "Electiric", c["PrfEnemyFire"] = "EnemyFire", c["PrfEnemyWater"] = "EnemyWater",
-            c["PrfEnemyAir"] = "EnemyAir";
-        }
+    flowtest::UseShippedTemplates(scene);
+    json& elements = flowtest::ComponentOf(scene, "Game", "FactoryElement");
+    elements["PrfEnemyFire"] = "EnemyFire", elements["PrfEnemyWater"] = "EnemyWater", elements["PrfEnemyAir"] = "EnemyAir";
+    for (auto& object : scene["objects"])
       if (object["name"] == "Levels")
         for (const auto& o : stageObjects) object["children"][0]["children"][0]["children"].push_back(o);
-    }
     if (ground)
       scene["objects"].push_back({{"name", "Ground"},
                                   {"position", {0, -0.5, 0}},
@@ -94,20 +78,6 @@ class CombatTest : public ::testing::Test {
     if (edit) edit(scene);
     rt.LoadSceneFromText(scene.dump(), "CombatTest");
     Frame();
-  }
-
-  void Frame() { rt.Step(kFrame); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  // Steps until `done` holds (checked after each frame); the number of frames it took, or -1.
-  template <class F>
-  int FramesUntil(F done, int limit = 1200) {
-    for (int i = 1; i <= limit; ++i) {
-      Frame();
-      if (done()) return i;
-    }
-    return -1;
   }
 
   engine::Scene& Scene() { return *rt.GetScene(); }
@@ -147,8 +117,6 @@ class CombatTest : public ::testing::Test {
 
   std::size_t Haptics() { return static_cast<engine::RecordingDeviceFeedback&>(*rt.GetServices().device).haptics; }
   std::size_t Exceptions() { return rt.GetLog().Count("Exception"); }
-
-  engine::Runtime rt;
 };
 
 }  // namespace combattest

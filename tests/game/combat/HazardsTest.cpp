@@ -22,6 +22,17 @@ class HazardsTest : public CombatTest {
   game::BaseElement& Touch(eElementType type, game::eOwner owner = game::eOwner::PLAYER) {
     return Stub(type, {0, 1, 0}, owner);
   }
+  // A door, an ice wall and a fire trap side by side in the first stage.
+  struct ThreeTraps {
+    game::DoorTrap& door;
+    game::IceTrap& ice;
+    game::FireTrap& fire;
+  };
+  ThreeTraps LoadThreeTraps() {
+    Load({Placed("TrapDoor", "Door", {-4, 0, 4}, {}, 0), Placed("TrapIce", "Ice", {0, 0, 4}, {}, 0),
+          Placed("TrapFire", "Fire", {4, 0, 4}, {}, 0)});
+    return {Get<game::DoorTrap>("Door"), Get<game::IceTrap>("Ice"), Get<game::FireTrap>("Fire")};
+  }
 };
 
 TEST_F(HazardsTest, ADoorBurnsOneSecondAfterTheFireAnIceWallMeltsAtOnceWhoeverCastIt) {
@@ -51,11 +62,10 @@ TEST_F(HazardsTest, ADoorBurnsOneSecondAfterTheFireAnIceWallMeltsAtOnceWhoeverCa
 }
 
 TEST_F(HazardsTest, EachTrapYieldsToItsOneElementOnly) {
-  Load({Placed("TrapDoor", "Door", {-4, 0, 4}, {}, 0), Placed("TrapIce", "Ice", {0, 0, 4}, {}, 0),
-        Placed("TrapFire", "Fire", {4, 0, 4}, {}, 0)});
-  auto& door = Get<game::DoorTrap>("Door");
-  auto& ice = Get<game::IceTrap>("Ice");
-  auto& fire = Get<game::FireTrap>("Fire");
+  const ThreeTraps traps = LoadThreeTraps();
+  game::DoorTrap& door = traps.door;
+  game::IceTrap& ice = traps.ice;
+  game::FireTrap& fire = traps.fire;
   const float rate = fire.Fire->GetEmissionRate();
   for (eElementType t :
        {eElementType::EARTH, eElementType::AIR, eElementType::WATER, eElementType::ELECTRIC, eElementType::NONE}) {
@@ -93,11 +103,10 @@ TEST_F(HazardsTest, TwoFiresBurnADoorTwiceAsFastAndTheFirstToItsFloorFinishesIt)
 }
 
 TEST_F(HazardsTest, ATrapAlreadyAtItsFloorIsDoneAtOnce) {
-  Load({Placed("TrapDoor", "Door", {-4, 0, 4}, {}, 0), Placed("TrapIce", "Ice", {0, 0, 4}, {}, 0),
-        Placed("TrapFire", "Fire", {4, 0, 4}, {}, 0)});
-  auto& door = Get<game::DoorTrap>("Door");
-  auto& ice = Get<game::IceTrap>("Ice");
-  auto& fire = Get<game::FireTrap>("Fire");
+  const ThreeTraps traps = LoadThreeTraps();
+  game::DoorTrap& door = traps.door;
+  game::IceTrap& ice = traps.ice;
+  game::FireTrap& fire = traps.fire;
   door.GetTransform().SetLocalScale({1, 0.05f, 1});
   ice.GetTransform().SetLocalScale({1, 0.05f, 1});
   fire.Fire->SetEmissionRate(0);

@@ -1,13 +1,11 @@
-// The stroke replay tool, through its entry point: the tool is built into the desktop front end,
-// so the test compiles its one source file in here.
+// The stroke replay tool, through its entry point, as the front ends' library holds it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "DrawingFixture.h"
-#include "app/classify/ClassifyCommand.cpp"
-#include "app/classify/StrokeReplay.cpp"
+#include "classify/ClassifyCommand.h"
 #include "game/drawing/GestureManager.h"
 #include "engine/gesture/TemplateWriter.h"
 
@@ -16,7 +14,7 @@ namespace {
 
 using engine::gesture::Point;
 
-class ClassifyCommandTest : public ::testing::Test, public TempDataDir {
+class ClassifyCommandTest : public DrawingFolders, public ::testing::Test {
  public:
   ClassifyCommandTest() { game::GestureManager::trainingSet.clear(); }
   ~ClassifyCommandTest() override { game::GestureManager::trainingSet.clear(); }

@@ -5,13 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -26,10 +21,14 @@
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/Utility.h"
+#include "scenes/DrawSurfaceScene.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
+#include "support/TempFolder.h"
 
 namespace drawtest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 class RecordingObserver : public game::IMenuGameObserver {
  public:
@@ -46,57 +45,30 @@ class RecordingObserver : public game::IMenuGameObserver {
 // [0, 672] with its pivot at the bottom centre, (540, 0): dots read back relative to it.
 inline const engine::Vector2 kDrawPivot(540, 0);
 
-inline std::string DrawingScene(const std::string& gestureManager = R"({ "type": "GestureManager" })") {
-  return R"({ "objects": [
-  { "name": "Game", "components": [
-    { "type": "CommonSaves" }, { "type": "RewardManager" }, { "type": "Utility" },
-    )" + gestureManager +
-         R"( ] },
-  { "name": "Observer", "components": [ { "type": "RecordingObserver" } ] },
-  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-    { "name": "PanelGame", "id": "menu",
-      "components": [
-        { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-        { "type": "MenuGame", "DrawArea": "draw", "PrfUIDrawElement": "UIDrawElement" } ],
-      "children": [
-        { "name": "DrawArea", "id": "draw", "components": [
-          { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.35], "pivot": [0.5, 0],
-            "sizeDelta": [0, 0] },
-          { "type": "Image", "color": [1, 1, 1, 0] },
-          { "type": "PointerEvents",
-            "onPointerDown": [ { "target": "menu", "method": "OnDown_Draw" } ],
-            "onPointerUp": [ { "target": "menu", "method": "OnUp_Draw" } ] } ] } ] } ] } ] })";
+// The draw surface's scene with the recording observer and the draw area as the game's canvas
+// lays it out; `templateStore` is the template store's component and any that join it.
+inline std::string DrawingScene(const std::string& templateStore = R"({ "type": "GestureManager" })") {
+  return app::DrawSurfaceScene(app::DrawSurfaceParts{
+      R"("anchorMin": [0, 0], "anchorMax": [1, 0.35], "pivot": [0.5, 0], "sizeDelta": [0, 0])", templateStore,
+      "RecordingObserver"});
 }
+
+using sigiltest::ReadAll;
 
 // A fresh data folder per test (<tmp>/sigil-drawing-XXXXXX/data), removed afterwards; the
 // folder above it shows whether anything was written outside.
-class TempDataDir {
- public:
-  TempDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sigil-drawing-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root = pattern;
-    data = root / "data";
+struct DrawingFolders {
+  sigiltest::TempFolder folder{"sigil-drawing"};
+  std::filesystem::path root = folder.Path(), data = MakeData(root / "data");
+  static std::filesystem::path MakeData(const std::filesystem::path& data) {
     std::filesystem::create_directory(data);
+    return data;
   }
-  ~TempDataDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  TempDataDir(const TempDataDir&) = delete;
-  TempDataDir& operator=(const TempDataDir&) = delete;
-
-  std::filesystem::path root, data;
 };
 
-inline std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class DrawingTest : public ::testing::Test, public TempDataDir {
+class DrawingTest : public DrawingFolders, public sigiltest::RuntimeTest {
  public:
-  DrawingTest() : rt(engine::Services::Fakes(data), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
+  DrawingTest() : RuntimeTest(engine::Services::Fakes(data), sigiltest::ShippedOptions()) {
     engine::RegisterUiModule(rt);
     engine::RegisterRenderModule(rt);
     game::RegisterGame(rt);
@@ -114,16 +86,6 @@ class DrawingTest : public ::testing::Test, public TempDataDir {
     observer = rt.GetScene()->FindObjectOfType<RecordingObserver>();
     if (observe) menu->SetObserver(observer);
     game::GameStateManager::GAME_STATE = game::GameState::GAME;
-  }
-  void Frame() { rt.Step(kFrame); }
-  // One frame that sees the finger down at `p` (a press if it was up).
-  void Touch(engine::Vector2 p) {
-    rt.GetInput().FeedPointer(true, p);
-    Frame();
-  }
-  void Lift(engine::Vector2 p) {
-    rt.GetInput().FeedPointer(false, p);
-    Frame();
   }
   // Press at the first point, one frame per point, lift at the last.
   void Stroke(const std::vector<engine::Vector2>& path) {
@@ -144,7 +106,6 @@ class DrawingTest : public ::testing::Test, public TempDataDir {
   engine::MemoryResources& Assets() { return static_cast<engine::MemoryResources&>(*rt.GetServices().resources); }
   game::Utility& Haptics() { return *game::Utility::instance; }
 
-  engine::Runtime rt;
   game::MenuGame* menu = nullptr;
   RecordingObserver* observer = nullptr;
 };

@@ -13,14 +13,9 @@
 #include <string>
 #include <vector>
 
-// ClassifyCommandTest.cpp compiles the replay tool into this program already: this copy gets its
-// own name so the two do not collide at link time.
-#define RunClassify RunClassifyForTemplateSet
-#define ClassifyFiles ClassifyFilesForTemplateSet
-#include "app/classify/ClassifyCommand.cpp"
-#undef ClassifyFiles
-#undef RunClassify
+#include "classify/ClassifyCommand.h"
 #include "game/drawing/GestureManager.h"
+#include "support/HumanStrokes.h"
 
 namespace drawtest {
 namespace {
@@ -59,7 +54,7 @@ std::map<std::string, Tally> Replay(const std::vector<std::string>& files, const
   if (!resources.empty()) args.insert(args.end(), {"--resources", resources});
   args.insert(args.end(), files.begin(), files.end());
   ::testing::internal::CaptureStdout();
-  const int code = app::RunClassifyForTemplateSet(args);
+  const int code = app::RunClassify(args);
   const std::string out = ::testing::internal::GetCapturedStdout();
   game::GestureManager::trainingSet.clear();
   EXPECT_EQ(code, 0) << "some stroke file could not be read";
@@ -116,7 +111,8 @@ std::map<std::string, std::string> Folds(const fs::path& folder) {
 }
 
 TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRarelyCast) {
-  const fs::path human = fs::path(SIGIL_SHARED_DIR) / "gestures" / "unistroke-dev";
+  SKIP_WITHOUT_HUMAN_STROKES();
+  const fs::path human = gesturetest::HumanStrokeDir();
   const std::map<std::string, std::string> folds = Folds(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "folds");
   ASSERT_EQ(folds.size(), 5u) << "one fold per writer";
   std::map<std::string, Tally> tallies;
@@ -186,7 +182,7 @@ TEST(TemplateSetTest, KinematicZsAndSpiralsCastWaterAndElectricAtBothSizes) {
     std::vector<std::string> args = {"--flip-y", "--scale", scale};
     args.insert(args.end(), files.begin(), files.end());
     ::testing::internal::CaptureStdout();
-    ASSERT_EQ(app::RunClassifyForTemplateSet(args), 0);
+    ASSERT_EQ(app::RunClassify(args), 0);
     const std::string out = ::testing::internal::GetCapturedStdout();
     int right[2] = {0, 0}, wrong[2] = {0, 0};
     std::istringstream lines(out);

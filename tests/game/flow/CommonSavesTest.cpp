@@ -16,6 +16,7 @@
 #include "game/GameModule.h"
 #include "game/flow/CommonSaves.h"
 #include "game/shared/MathUtility.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -133,9 +134,8 @@ TEST(CommonSavesTest, DamagedSavedLevelsReadAsAPlayableLevelAndAreReportedOnce) 
 }
 
 TEST(CommonSavesTest, ValuesSurviveARestartOfTheProcess) {
-  std::string dir = (std::filesystem::temp_directory_path() / "sigil-saves-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-  const std::filesystem::path file = std::filesystem::path(dir) / "preferences.json";
+  const sigiltest::TempFolder dir("sigil-saves");
+  const std::filesystem::path file = dir.Path() / "preferences.json";
   auto servicesOnFile = [&] {
     engine::Services s = engine::Services::Fakes();
     s.preferences = std::make_unique<engine::FilePreferences>(file, [](const std::string&) {});
@@ -156,7 +156,6 @@ TEST(CommonSavesTest, ValuesSurviveARestartOfTheProcess) {
     EXPECT_TRUE(second.saves().GetIsFirstPlay()) << "never written, still the default";
     EXPECT_EQ(second.saves().GetTouchSensivity(), 0.75f);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

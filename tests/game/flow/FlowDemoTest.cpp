@@ -11,21 +11,17 @@
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
-class FlowDemoTest : public ::testing::Test {
+class FlowDemoTest : public sigiltest::RuntimeTest {
  protected:
-  FlowDemoTest() : rt(engine::Services::Fakes(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
-    game::RegisterGame(rt);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(1.0f / 60.0f);
-  }
+  FlowDemoTest() : RuntimeTest(engine::Services::Fakes(), sigiltest::ShippedOptions()) { game::RegisterGame(rt); }
   const std::vector<engine::LevelEvent>& Events() {
     return static_cast<engine::RecordingPublisherSdk&>(*rt.GetServices().publisher).events;
   }
-  engine::Runtime rt;
 };
 
 TEST_F(FlowDemoTest, TheDemoWinsItsFirstLevelWithinTheRunnersDefaultTenSecondsAndGoesOnWinning) {

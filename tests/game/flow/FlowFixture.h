@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "FlowScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -21,14 +20,16 @@
 #include "game/flow/StageController.h"
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
+#include "support/FlowScene.h"
+#include "support/RuntimeTest.h"
 
 namespace flowtest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public sigiltest::RuntimeTest {
  public:
-  FlowTest() : rt(engine::Services::Fakes()) {
+  FlowTest() {
     game::RegisterGame(rt);
     rt.Prefabs().Add("FlowTestPlayer", kPlayerTemplate);
     rt.Prefabs().Add("FlowTestConfetti", kConfettiTemplate);
@@ -39,21 +40,6 @@ class FlowTest : public ::testing::Test {
     rt.LoadSceneFromText(FlowScene(levels), "FlowTest");
     Frame();
   }
-  void Frame() { rt.Step(kFrame); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  // Steps until `done` holds (checked after each frame); the number of frames it took, or -1.
-  template <class F>
-  int FramesUntil(F done, int limit = 1200) {
-    for (int i = 1; i <= limit; ++i) {
-      Frame();
-      if (done()) return i;
-    }
-    return -1;
-  }
-  double Now() { return rt.GetClock().Time(); }
-
   engine::MemoryPreferences& Prefs() { return static_cast<engine::MemoryPreferences&>(rt.GetPreferences()); }
   engine::RecordingPublisherSdk& Publisher() {
     return static_cast<engine::RecordingPublisherSdk&>(*rt.GetServices().publisher);
@@ -86,7 +72,6 @@ class FlowTest : public ::testing::Test {
       }
     return shown;
   }
-  engine::Runtime rt;
 };
 
 }  // namespace flowtest

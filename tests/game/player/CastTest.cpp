@@ -46,16 +46,11 @@ class CastTest : public PlayerTest {
 TEST_F(CastTest, EachElementsTemplateShapeCastsItFromTheCastingPoint) {
   Play(21);  // every reward won, no tutorial
   ASSERT_EQ(Catalogue().ActiveTutorial, eElementType::NONE);
-  struct Case {
-    const char* file;
-    eElementType type;
-  };
-  for (const Case& c :
-       {Case{"earth-1", eElementType::EARTH}, Case{"fire-1", eElementType::FIRE}, Case{"water-1", eElementType::WATER},
-        Case{"air-1", eElementType::AIR}, Case{"electiric-1", eElementType::ELECTRIC}}) {
-    SCOPED_TRACE(c.file);
-    ASSERT_EQ(game::MathUtility::GetType(StrokeOf(c.file)), c.type);
-    Player().OnDrawEnd(StrokeOf(c.file));
+  for (const PlayerElement& c : kPlayerElements) {
+    const std::string file = std::string(c.word) + "-1";
+    SCOPED_TRACE(file);
+    ASSERT_EQ(game::MathUtility::GetType(StrokeOf(file)), c.type);
+    Player().OnDrawEnd(StrokeOf(file));
     const auto elements = Cast();
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0]->ElementType, c.type);

@@ -89,15 +89,10 @@ class DrawnCastTest : public PlayerTest {
 
 TEST_F(DrawnCastTest, TracingEachTemplatesShapeOnTheDrawAreaCastsItsElement) {
   Play();
-  struct Case {
-    const char* file;
-    eElementType type;
-  };
-  for (const Case& c :
-       {Case{"earth-3", eElementType::EARTH}, Case{"fire-3", eElementType::FIRE}, Case{"water-3", eElementType::WATER},
-        Case{"air-3", eElementType::AIR}, Case{"electiric-3", eElementType::ELECTRIC}}) {
-    SCOPED_TRACE(c.file);
-    Trace(c.file);
+  for (const PlayerElement& c : kPlayerElements) {
+    const std::string file = std::string(c.word) + "-3";
+    SCOPED_TRACE(file);
+    Trace(file);
     const auto elements = Scene().FindObjectsOfType<game::BaseElement>();
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0]->ElementType, c.type);

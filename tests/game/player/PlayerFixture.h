@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
-#include "../flow/FlowScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -26,29 +25,31 @@
 #include "game/player/FactoryElement.h"
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
+#include "support/FlowScene.h"
+#include "support/RuntimeTest.h"
+#include "support/ShippedAssets.h"
 
 namespace playertest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
-// Debris meets only the ground: everything else in these scenes is on Default.
-inline nlohmann::json PhysicsSettings() {
-  return {{"layers", {"OnlyGround"}}, {"physics", {{"only", {{"OnlyGround", {"Default"}}}}}}};
-}
+// The player's five elements: the word of their gesture templates, their object template.
+struct PlayerElement {
+  const char* word;
+  const char* prefab;
+  game::eElementType type;
+};
+inline constexpr PlayerElement kPlayerElements[] = {{"earth", "Earth", game::eElementType::EARTH},
+                                                    {"fire", "Fire", game::eElementType::FIRE},
+                                                    {"water", "Water", game::eElementType::WATER},
+                                                    {"air", "Air", game::eElementType::AIR},
+                                                    {"electiric", "Electiric", game::eElementType::ELECTRIC}};
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public sigiltest::RuntimeTest {
  public:
-  PlayerTest() : rt(Services(), {std::filesystem::path(SIGIL_SOURCE_DIR) / "assets", 1}) {
+  PlayerTest() : RuntimeTest(sigiltest::FakesWithShippedResources(), sigiltest::ShippedOptions()) {
     engine::RegisterEngineModules(rt);
     game::RegisterGame(rt);
-  }
-
-  // Recording fakes, with the shipped text assets (the gesture templates) read from disk.
-  static engine::Services Services() {
-    engine::Services s = engine::Services::Fakes();
-    s.resources =
-        std::make_unique<engine::FolderResources>(std::filesystem::path(SIGIL_SOURCE_DIR) / "assets/Resources");
-    return s;
   }
 
   // The game scene of the flow tests with the shipped player, element and effect templates;
@@ -57,20 +58,8 @@ class PlayerTest : public ::testing::Test {
   void Load(const std::vector<flowtest::LevelSpec>& levels, const nlohmann::json& extra = nlohmann::json::array(),
             const std::function<void(nlohmann::json&)>& edit = {}) {
     nlohmann::json scene = nlohmann::json::parse(flowtest::FlowScene(levels));
-    scene["settings"] = PhysicsSettings();
-    for (auto& object : scene["objects"]) {
-      if (!object.contains("components")) continue;
-      for (auto& c : object["components"]) {
-        const std::string type = c["type"];
-        if (type == "FactoryPlayer") c["PrfPlayer"] = "Player";
-        if (type == "FactoryEffect") c["prfConfetti"] = "Confetti";
-        if (type == "FactoryMisc") c["prfMelted"] = "Melted", c["prfBurn"] = "Burn";
-        if (type == "FactoryThrowable") c["PrfArrow"] = "Arrow";
-        if (type == "FactoryElement")
-          c["PrfEarth"] = "Earth", c["PrfFire"] = "Fire", c["PrfWater"] = "Water", c["PrfAir"] = "Air",
-          c["PrfElectiric"] = "Electiric";
-      }
-    }
+    flowtest::UseShippedTemplates(scene);
+    flowtest::ComponentOf(scene, "Game", "FactoryThrowable")["PrfArrow"] = "Arrow";
     for (const auto& o : extra) scene["objects"].push_back(o);
     if (edit) edit(scene);
     rt.LoadSceneFromText(scene.dump(), "PlayerTest");
@@ -78,21 +67,6 @@ class PlayerTest : public ::testing::Test {
   }
   // Twenty plain levels: each has one stage with one enemy three ahead of its stand.
   void LoadPlain(const nlohmann::json& extra = nlohmann::json::array()) { Load(flowtest::LevelList(20), extra); }
-
-  void Frame() { rt.Step(kFrame); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  // Steps until `done` holds (checked after each frame); the number of frames it took, or -1.
-  template <class F>
-  int FramesUntil(F done, int limit = 1200) {
-    for (int i = 1; i <= limit; ++i) {
-      Frame();
-      if (done()) return i;
-    }
-    return -1;
-  }
-  double Now() { return rt.GetClock().Time(); }
 
   engine::Scene& Scene() { return *rt.GetScene(); }
   engine::RecordingDeviceFeedback& Device() {
@@ -119,8 +93,6 @@ class PlayerTest : public ::testing::Test {
     return *o;
   }
   std::size_t Exceptions() { return rt.GetLog().Count("Exception"); }
-
-  engine::Runtime rt;
 };
 
 }  // namespace playertest

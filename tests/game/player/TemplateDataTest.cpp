@@ -22,15 +22,9 @@ class TemplateDataTest : public PlayerTest {
 };
 
 TEST_F(TemplateDataTest, EachElementTemplateNamesItsTypeAndTouchesOnlyThroughElementTaggedColliders) {
-  struct Case {
-    const char* name;
-    eElementType type;
-  };
-  for (const Case& c :
-       {Case{"Earth", eElementType::EARTH}, Case{"Fire", eElementType::FIRE}, Case{"Water", eElementType::WATER},
-        Case{"Air", eElementType::AIR}, Case{"Electiric", eElementType::ELECTRIC}}) {
-    SCOPED_TRACE(c.name);
-    engine::GameObject& copy = Spawn(c.name);
+  for (const PlayerElement& c : kPlayerElements) {
+    SCOPED_TRACE(c.prefab);
+    engine::GameObject& copy = Spawn(c.prefab);
     auto* element = copy.GetComponent<game::BaseElement>();
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->ElementType, c.type);

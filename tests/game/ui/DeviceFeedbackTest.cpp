@@ -11,6 +11,7 @@
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/InGameAudioControl.h"
 #include "game/ui/Utility.h"
+#include "support/RuntimeTest.h"
 
 namespace {
 
@@ -25,16 +26,13 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Source1", "id": "s1", "components": [{"type": "AudioSource", "playOnAwake": false}]},
   {"name": "Source2", "id": "s2", "components": [{"type": "AudioSource", "playOnAwake": false}]}]})";
 
-class DeviceFeedbackTest : public ::testing::Test {
+// 0.05 s of game time is three frames.
+class DeviceFeedbackTest : public sigiltest::RuntimeTest {
  protected:
-  DeviceFeedbackTest() : rt(engine::Services::Fakes()) {
+  DeviceFeedbackTest() {
     screenstest::RegisterEverything(rt);
     rt.LoadSceneFromText(kScene, "Services");
-    rt.Step(1.0f / 60.0f);
-  }
-  // 0.05 s of game time is three frames.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(1.0f / 60.0f);
+    Frame();
   }
   std::size_t Pulses() { return static_cast<engine::RecordingDeviceFeedback&>(*rt.GetServices().device).haptics; }
   void SetVibration(bool on) { rt.GetPreferences().SetInt("PREF_VIBRATION", on ? 1 : 0); }
@@ -42,8 +40,6 @@ class DeviceFeedbackTest : public ::testing::Test {
   engine::AudioSource& Source(int i) {
     return *rt.GetScene()->Find("Source" + std::to_string(i))->GetComponent<engine::AudioSource>();
   }
-
-  engine::Runtime rt;
 };
 
 TEST_F(DeviceFeedbackTest, HapticsAreOffUntilARefreshTakesTheSwitch) {

@@ -21,9 +21,6 @@ using engine::Vector2;
 class PracticeScreenTest : public ScreensTest {
  protected:
   PracticeScreenTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sigil-practice-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    data = pattern;
     rt = MakeRuntime(engine::Services::Fakes(data));
     game::GestureManager::trainingSet.clear();
     // A sharp square for earth and a triangle for fire: enough to tell the two apart.
@@ -33,8 +30,6 @@ class PracticeScreenTest : public ScreensTest {
   ~PracticeScreenTest() override {
     rt.reset();
     game::GestureManager::trainingSet.clear();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
   }
 
   // The game scene with the template store using the player's strokes.
@@ -83,15 +78,9 @@ class PracticeScreenTest : public ScreensTest {
     for (const auto& e : std::filesystem::directory_iterator(data / "strokes", ec)) n += e.path().extension() == ".xml";
     return n;
   }
-  void Tap(const std::string& path) {
-    const engine::UiRect r = At(path).GetComponent<engine::RectTransform>()->GetScreenRect();
-    rt->GetInput().FeedPointer(true, r.Center());
-    Frame();
-    rt->GetInput().FeedPointer(false, r.Center());
-    Frame();
-  }
 
-  std::filesystem::path data;
+  sigiltest::TempFolder dataFolder{"sigil-practice"};
+  std::filesystem::path data = dataFolder.Path();
 };
 
 TEST_F(PracticeScreenTest, FromSettingsItAsksEachOwnedShapeKeepsTheStrokesAndForgetsThem) {

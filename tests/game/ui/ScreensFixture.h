@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,15 +19,18 @@
 #include "engine/services/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameModule.h"
-#include "game/flow/FlowScene.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
+#include "support/FlowScene.h"
+#include "support/FrameSteps.h"
+#include "support/TempFolder.h"
 
 namespace screenstest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using sigiltest::kFrame;
 
 // The engine's modules and the game, as a front end registers them.
 inline void RegisterEverything(engine::Runtime& rt) {
@@ -51,23 +53,17 @@ inline std::string GameScene(const std::vector<flowtest::LevelSpec>& levels, con
   for (const Reward& r : rewards)
     rewardItems.push_back(
         {{"Name", r.name}, {"Icon", std::string("Icon") + r.name}, {"StartLevel", r.start}, {"RewardLevel", r.last}});
+  json game = {{{"type", "GameStateManager"}},
+               {{"type", "CommonSaves"}},
+               {{"type", "RewardManager"}, {"RewardsItems", rewardItems}},
+               {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
+               {{"type", "MenuGlobals"}},
+               {{"type", "Globals"}},
+               {{"type", "Utility"}},
+               {{"type", "ColorPaletteManager"}}};
+  for (const auto& c : flowtest::SdkAndFactories()) game.push_back(c);
   json scene = {{"objects",
-                 {{{"name", "Game"},
-                   {"components",
-                    {{{"type", "GameStateManager"}},
-                     {{"type", "CommonSaves"}},
-                     {{"type", "RewardManager"}, {"RewardsItems", rewardItems}},
-                     {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
-                     {{"type", "MenuGlobals"}},
-                     {{"type", "Globals"}},
-                     {{"type", "Utility"}},
-                     {{"type", "ColorPaletteManager"}},
-                     {{"type", "TamberSdkIntegration"}},
-                     {{"type", "FactoryPlayer"}, {"PrfPlayer", "FlowTestPlayer"}},
-                     {{"type", "FactoryEffect"}, {"prfConfetti", "FlowTestConfetti"}},
-                     {{"type", "FactoryElement"}},
-                     {{"type", "FactoryThrowable"}},
-                     {{"type", "FactoryMisc"}}}}},
+                 {{{"name", "Game"}, {"components", game}},
                   {{"prefab", "UiCanvas"}},
                   {{"name", "Camera"}, {"position", {0, 1.6, -1}}, {"components", {{{"type", "CameraManager"}}}}},
                   {{"name", "Levels"}, {"id", "levels"}, {"children", levelObjects}}}}};
@@ -79,19 +75,12 @@ class ScreensTest : public ::testing::Test {
   static constexpr const char* kScene = "ScreensTest";
 
   ScreensTest() {
-    static int counter = 0;
-    assets = std::filesystem::temp_directory_path() /
-             ("sigil-screens-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets / "scenes");
     std::filesystem::create_directory_symlink(std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" / "prefabs",
                                               assets / "prefabs");
     rt = MakeRuntime(engine::Services::Fakes());
   }
-  ~ScreensTest() override {
-    rt.reset();
-    std::filesystem::remove_all(assets);
-  }
+  ~ScreensTest() override { rt.reset(); }
 
   std::unique_ptr<engine::Runtime> MakeRuntime(engine::Services services) {
     auto r = std::make_unique<engine::Runtime>(std::move(services), engine::RuntimeOptions{assets, 1});
@@ -109,8 +98,14 @@ class ScreensTest : public ::testing::Test {
     Frame();
   }
   void Frame() { rt->Step(kFrame); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
+  void Frames(int n) { sigiltest::Frames(*rt, n); }
+  // A real tap: pressed for one frame, released in the next, at the middle of the rect.
+  void Tap(const std::string& path) {
+    const engine::UiRect r = At(path).GetComponent<engine::RectTransform>()->GetScreenRect();
+    rt->GetInput().FeedPointer(true, r.Center());
+    Frame();
+    rt->GetInput().FeedPointer(false, r.Center());
+    Frame();
   }
 
   engine::MemoryPreferences& Prefs() { return static_cast<engine::MemoryPreferences&>(rt->GetPreferences()); }
@@ -148,7 +143,8 @@ class ScreensTest : public ::testing::Test {
   }
   std::size_t Exceptions() { return rt->GetLog().Count("Exception"); }
 
-  std::filesystem::path assets;
+  sigiltest::TempFolder assetsFolder{"sigil-screens"};
+  std::filesystem::path assets = assetsFolder.Path();
   std::unique_ptr<engine::Runtime> rt;
 };
 

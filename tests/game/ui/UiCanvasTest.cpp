@@ -13,14 +13,6 @@ using namespace screenstest;
 
 class UiCanvasTest : public ScreensTest {
  protected:
-  // A real tap: pressed for one frame, released in the next, at the middle of the rect.
-  void Tap(const std::string& path) {
-    const engine::UiRect r = At(path).GetComponent<engine::RectTransform>()->GetScreenRect();
-    rt->GetInput().FeedPointer(true, r.Center());
-    Frame();
-    rt->GetInput().FeedPointer(false, r.Center());
-    Frame();
-  }
   engine::GameObject* HitAt(float x, float y) { return rt->GetScene()->GetSystem<engine::UiSystem>().Raycast({x, y}); }
 };
 

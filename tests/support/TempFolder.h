@@ -1,9 +1,11 @@
-// TempPreferencesDir: a fresh folder per test for the preference files, removed afterwards.
-// Leans on mkdtemp so parallel test runs never share a folder.
+// A fresh folder per test under the system's temporary folder, removed with everything in it
+// afterwards; mkdtemp keeps parallel runs apart. Plus the whole-file reads and writes the
+// folder tests check with.
 #pragma once
 
+#include <stdlib.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,21 +14,22 @@
 #include <system_error>
 #include <vector>
 
-namespace engine::testing {
+namespace sigiltest {
 
-class TempPreferencesDir {
+class TempFolder {
  public:
-  TempPreferencesDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sigil-prefs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  // `prefix` names the folder, e.g. "sigil-prefs" makes <tmp>/sigil-prefs-XXXXXX.
+  explicit TempFolder(const std::string& prefix = "sigil-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
     path_ = pattern;
   }
-  ~TempPreferencesDir() {
+  ~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
-  TempPreferencesDir(const TempPreferencesDir&) = delete;
-  TempPreferencesDir& operator=(const TempPreferencesDir&) = delete;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
 
@@ -51,4 +54,4 @@ inline std::vector<std::string> Entries(const std::filesystem::path& folder) {
   return names;
 }
 
-}  // namespace engine::testing
+}  // namespace sigiltest

@@ -1,8 +1,10 @@
-// A game scene written as JSON text for the flow tests: the managers, a four-panel canvas, a
-// camera and a catalogue of levels laid out from a short description.
+// A game scene written as JSON text for the flow, combat, player and screen tests: the managers,
+// a four-panel canvas, a camera and a catalogue of levels laid out from a short description, and
+// the shipped templates put into its factories.
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,17 @@ inline nlohmann::json LevelObject(int i, const LevelSpec& spec) {
           {"children", children}};
 }
 
+// The publisher's hook and the factories, in the order the game scene has them; the player and
+// confetti are the small templates below.
+inline nlohmann::json SdkAndFactories() {
+  return {{{"type", "TamberSdkIntegration"}},
+          {{"type", "FactoryPlayer"}, {"PrfPlayer", "FlowTestPlayer"}},
+          {{"type", "FactoryEffect"}, {"prfConfetti", "FlowTestConfetti"}},
+          {{"type", "FactoryElement"}},
+          {{"type", "FactoryThrowable"}},
+          {{"type", "FactoryMisc"}}};
+}
+
 // The sky palettes of the scene: palette i's top colour has red (i + 1) / 10.
 inline constexpr int kPalettes = 3;
 inline float PaletteRed(int i) { return 0.1f * static_cast<float>(i + 1); }
@@ -114,24 +127,18 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
     tutorials.push_back("hint" + std::to_string(t));
     tutorialObjects.push_back({{"name", "Hint" + std::to_string(t)}, {"id", "hint" + std::to_string(t)}});
   }
+  json game = {{{"type", "GameStateManager"}},
+               {{"type", "CommonSaves"}},
+               {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
+               {{"type", "MenuGlobals"}},
+               {{"type", "Utility"}},
+               {{"type", "ColorPaletteManager"}, {"Palettes", palettes}}};
+  for (const auto& c : SdkAndFactories()) game.push_back(c);
   // The reward manager comes first in the file: its creation reads the saved level, which
   // only works when the execution order wakes CommonSaves before it.
   json scene = {{"objects",
                  {{{"name", "Rewards"}, {"components", {{{"type", "RewardManager"}, {"RewardsItems", rewards}}}}},
-                  {{"name", "Game"},
-                   {"components",
-                    {{{"type", "GameStateManager"}},
-                     {{"type", "CommonSaves"}},
-                     {{"type", "MainLevelManager"}, {"LevelsParent", "levels"}},
-                     {{"type", "MenuGlobals"}},
-                     {{"type", "Utility"}},
-                     {{"type", "ColorPaletteManager"}, {"Palettes", palettes}},
-                     {{"type", "TamberSdkIntegration"}},
-                     {{"type", "FactoryPlayer"}, {"PrfPlayer", "FlowTestPlayer"}},
-                     {{"type", "FactoryEffect"}, {"prfConfetti", "FlowTestConfetti"}},
-                     {{"type", "FactoryElement"}},
-                     {{"type", "FactoryThrowable"}},
-                     {{"type", "FactoryMisc"}}}}},
+                  {{"name", "Game"}, {"components", game}},
                   {{"name", "Canvas"},
                    {"components", {{{"type", "MainSceneMenuTransition"}, {"Panels", {"p0", "p1", "p2", "p3"}}}}},
                    {"children",
@@ -160,6 +167,33 @@ inline std::string FlowScene(const std::vector<LevelSpec>& levels) {
                    {"components", {{{"type", "CameraManager"}}}}},
                   {{"name", "Levels"}, {"id", "levels"}, {"children", levelObjects}}}}};
   return scene.dump();
+}
+
+// Points the factories of `scene` at the shipped player, effect, debris and element templates,
+// and gives debris its layer that meets only the ground.
+inline void UseShippedTemplates(nlohmann::json& scene) {
+  scene["settings"] = {{"layers", {"OnlyGround"}}, {"physics", {{"only", {{"OnlyGround", {"Default"}}}}}}};
+  for (auto& object : scene["objects"]) {
+    if (!object.contains("components")) continue;
+    for (auto& c : object["components"]) {
+      const std::string type = c["type"];
+      if (type == "FactoryPlayer") c["PrfPlayer"] = "Player";
+      if (type == "FactoryEffect") c["prfConfetti"] = "Confetti";
+      if (type == "FactoryMisc") c["prfMelted"] = "Melted", c["prfBurn"] = "Burn";
+      if (type == "FactoryElement")
+        c["PrfEarth"] = "Earth", c["PrfFire"] = "Fire", c["PrfWater"] = "Water", c["PrfAir"] = "Air",
+        c["PrfElectiric"] = "Electiric";
+    }
+  }
+}
+
+// The first component of `type` in the root object `name` of `scene`.
+inline nlohmann::json& ComponentOf(nlohmann::json& scene, const std::string& name, const std::string& type) {
+  for (auto& object : scene["objects"])
+    if (object.value("name", "") == name)
+      for (auto& c : object["components"])
+        if (c["type"] == type) return c;
+  throw std::runtime_error("no " + type + " on " + name);
 }
 
 inline const char* kPlayerTemplate = R"({"name": "Player", "id": "root", "tag": "Player",

@@ -1,5 +1,6 @@
 // HumanStrokes: the recorded unistroke set (five writers, three speeds, 16 shapes) for tests and benches.
 // Leans on the template reader, since those recordings are template files; y is flipped to grow upwards.
+// The set lives beside the checkout, in ../shared/gestures: tests that need it skip where it is not.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/gesture/TemplateReader.h"
@@ -23,6 +25,19 @@ struct HumanStroke {
 inline std::filesystem::path HumanStrokeDir() {
   return std::filesystem::path(SIGIL_SHARED_DIR) / "gestures" / "unistroke-dev";
 }
+
+// Why the recorded strokes cannot be read here, or "" when they can.
+inline std::string NoHumanStrokes() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(HumanStrokeDir(), ec)) return "";
+  return "needs the writers' recorded strokes in " + HumanStrokeDir().lexically_normal().string() +
+         " (../shared/gestures beside the checkout), which is not there";
+}
+
+// Skips the running test, saying why, where the recorded strokes are missing.
+#define SKIP_WITHOUT_HUMAN_STROKES()                                                \
+  if (const std::string whyNot = ::gesturetest::NoHumanStrokes(); !whyNot.empty()) \
+  GTEST_SKIP() << whyNot
 
 inline HumanStroke LoadHumanStroke(const std::filesystem::path& file) {
   std::string error;
@@ -44,6 +59,7 @@ inline HumanStroke LoadHumanStroke(const std::filesystem::path& file) {
 /// does not read, so a broken data set fails loudly instead of shrinking the test.
 inline const std::vector<HumanStroke>& HumanStrokes() {
   static const std::vector<HumanStroke> strokes = [] {
+    if (const std::string whyNot = NoHumanStrokes(); !whyNot.empty()) throw std::runtime_error(whyNot);
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(HumanStrokeDir())) {
       if (entry.is_regular_file() && entry.path().extension() == ".xml") files.push_back(entry.path());
