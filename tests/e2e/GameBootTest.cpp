@@ -2,7 +2,6 @@
 // built, saved or (for the page's address) held for the run over the saved game, and a scene
 // that cannot load is one message naming its file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Preferences.h"
 #include "game/flow/CommonSaves.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,10 +19,8 @@ namespace {
 
 class GameBoot : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() / ("sigil-boot-" + std::to_string(getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::remove_all(folder); }
-  void TearDown() override { fs::remove_all(folder); }
+  sigiltest::TempFolder temp{"sigil-boot"};
+  const fs::path& folder = temp.Path();
 
   app::Options Game(std::optional<int> level) const {
     app::Options o;
