@@ -11,7 +11,9 @@
 #include <vector>
 
 
+#include "ClassifierBefore.h"
 #include "engine/core/Runtime.h"
+#include "engine/gesture/Classifier.h"
 #include "engine/gesture/PlayerTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
@@ -113,6 +115,32 @@ void BM_CheckStroke(benchmark::State& state) { Check(state, false); }
 void BM_CheckStrokeWithPlayer(benchmark::State& state) { Check(state, true); }
 BENCHMARK(BM_CheckStroke)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckStrokeWithPlayer)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+// The match alone against the shipped set plus the 15 kept strokes, joined as the store joins them:
+// second argument 0 is the classifier before its passes ran side by side, 1 the shipped one. Run
+// with --benchmark_enable_random_interleaving=true to compare them under the same load.
+void BM_FindBestMatch(benchmark::State& state) {
+  Store store(true);
+  std::vector<engine::gesture::Template> set = game::GestureManager::trainingSet;
+  engine::gesture::PlayerTemplates kept(store.data / game::GestureManager::PlayerFolder);
+  std::vector<std::string> problems;
+  kept.Load(problems);
+  set.insert(set.end(), kept.Templates().begin(), kept.Templates().end());
+  std::vector<engine::gesture::Point> points;
+  for (const engine::Vector2& p : Stroke(static_cast<int>(state.range(0)))) points.push_back({p.x, p.y, 0});
+  const engine::gesture::Template candidate(points, "");
+  const bool shipped = state.range(1) == 1;
+  for (auto _ : state) {
+    const engine::gesture::Match m = shipped ? engine::gesture::FindBestMatch(candidate, set)
+                                             : classifier_before::FindBestMatchBefore(candidate, set);
+    benchmark::DoNotOptimize(m);
+  }
+  const engine::gesture::Match before = classifier_before::FindBestMatchBefore(candidate, set);
+  const engine::gesture::Match now = engine::gesture::FindBestMatch(candidate, set);
+  if (before.Index != now.Index || before.Distance != now.Distance) state.SkipWithError("the two classifiers disagree");
+  state.counters["templates"] = static_cast<double>(set.size());
+}
+BENCHMARK(BM_FindBestMatch)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

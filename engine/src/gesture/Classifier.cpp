@@ -13,6 +13,9 @@
 // - Templates are visited by ascending coarse bound (in blocks of 64, in list order), so a close match
 //   is found early and prunes the rest. A template earlier in the list than the kept one also wins on an
 //   equal distance, so the earliest template still wins ties.
+// - A template's passes run most promising first, one at a time against a close match and in groups
+//   side by side against a far one, each against the best distance known when its group began. Which
+//   passes run together changes only how soon a pass is given up, never a completed distance.
 #include "engine/gesture/Classifier.h"
 
 #include <algorithm>
@@ -101,11 +104,11 @@ struct Nearest {
   alignas(16) float BA[2 * N];  // b_j to the closest a
 };
 
-// Squared distances from one cloud's points (rows) to the other's, with each row's nearest point.
+// Squared distances from one cloud's points (rows) to the other's.
 struct Rows {
   alignas(16) float Distance[N * N];
-  int NearestIndex[N];    // filled on a row's first visit: many rows are never visited
-  std::uint32_t Known = 0;  // a bit per row whose NearestIndex is filled
+  std::uint8_t NearestIndex[N];  // filled on a row's first visit by a lone pass
+  std::uint32_t Known = 0;       // a bit per row whose NearestIndex is filled
 };
 
 const Ints LaneBits[ChunkCount] = {
@@ -173,6 +176,30 @@ void MeasurePair(const Cloud& from, const Cloud& to, Rows* rows, float* nearestF
   }
 }
 
+// The other direction's rows: |b_j - a_i|^2 is |a_i - b_j|^2 to the bit, as negation is exact, so
+// turning the measured rows over gives what measuring them again would.
+void Transpose(const Rows& from, Rows& to) {
+  for (int r = 0; r < N; r += LaneCount) {
+    for (int c = 0; c < N; c += LaneCount) {
+#if defined(__SSE2__)
+      __m128 row0 = _mm_loadu_ps(from.Distance + (r + 0) * N + c);
+      __m128 row1 = _mm_loadu_ps(from.Distance + (r + 1) * N + c);
+      __m128 row2 = _mm_loadu_ps(from.Distance + (r + 2) * N + c);
+      __m128 row3 = _mm_loadu_ps(from.Distance + (r + 3) * N + c);
+      _MM_TRANSPOSE4_PS(row0, row1, row2, row3);
+      _mm_storeu_ps(to.Distance + (c + 0) * N + r, row0);
+      _mm_storeu_ps(to.Distance + (c + 1) * N + r, row1);
+      _mm_storeu_ps(to.Distance + (c + 2) * N + r, row2);
+      _mm_storeu_ps(to.Distance + (c + 3) * N + r, row3);
+#else
+      for (int i = 0; i < LaneCount; ++i) {
+        for (int j = 0; j < LaneCount; ++j) to.Distance[(c + j) * N + r + i] = from.Distance[(r + i) * N + c + j];
+      }
+#endif
+    }
+  }
+}
+
 // Lower bound of every pass: nearest-neighbour distances under the pass's weights. Passes 0..6 run
 // candidate to template from starts 0, 5, ..., 30; passes 7..13 the other way round.
 void PassBounds(const Nearest& nearest, float* bounds) {
@@ -188,43 +215,92 @@ void PassBounds(const Nearest& nearest, float* bounds) {
   }
 }
 
-// The first index of the smallest distance in `row` outside `taken` (a bit per index).
-int FirstSmallest(const float* row, std::uint32_t taken) {
-  const Ints takenLanes = Ints{} + static_cast<std::int32_t>(taken);
-  Floats open[ChunkCount];
-  for (int c = 0; c < ChunkCount; ++c) {
-    open[c] = (takenLanes & LaneBits[c]) != 0 ? Splat(Infinity) : Load(row + c * LaneCount);
-  }
-  return FirstIndexOf(open, Smallest(open));
-}
+// One greedy pass in flight.
+struct Pass {
+  Rows* Of = nullptr;               // rows of the pass's direction
+  const float* Nearest = nullptr;   // each row's smallest distance, twice over
+  int Start = 0;
+  float Bound = 0.0f;  // weighted sum of Nearest for this start
+  float Limit = Infinity;
+  float Sum = 0.0f;
+  float BoundSoFar = 0.0f;  // the part of Bound for the steps already taken
+  std::uint32_t Taken = 0;  // a bit per point of the other cloud already matched
+  bool Open = true;         // false once the pass provably cannot come in under Limit
+};
 
-// One greedy pass; +inf once it provably cannot come in under `limit`. `nearest` holds each row's
-// smallest distance, twice over, and `bound` their weighted sum for this start.
-float CloudDistance(Rows& rows, const float* nearest, int start, float bound, float limit) {
-  std::uint32_t taken = 0;
-  float sum = 0.0f;
-  float boundSoFar = 0.0f;  // the part of `bound` for the steps already taken
-  for (int k = 0; k < N; ++k) {
-    const int i = (start + k) % N;
+// For each pattern of taken points in a chunk of four: +inf in their lanes, 0 elsewhere. Read-only,
+// so a step's loads never wait on an earlier step's stores.
+const std::array<Floats, 16> TakenLanes = [] {
+  std::array<Floats, 16> lanes{};
+  for (int bits = 0; bits < 16; ++bits) {
+    for (int l = 0; l < LaneCount; ++l) lanes[bits][l] = (bits >> l) & 1 ? Infinity : 0.0f;
+  }
+  return lanes;
+}();
+
+Floats Max(Floats a, Floats b) { return a > b ? a : b; }
+
+// One greedy step k of a pass: the first of the nearest open points, as the reference picks it.
+// Distances are sums of squares, never negative, so max with 0 leaves an open point's unchanged.
+// With Shortcut, a row whose nearest point is still open takes it without a search: quicker for a
+// pass on its own, but its branch goes either way on strokes far from everything, which stalls
+// passes running side by side.
+template <bool Shortcut>
+void Advance(Pass& pass, int k) {
+  const int i = (pass.Start + k) % N;
+  const float* row = pass.Of->Distance + i * N;
+  const std::uint32_t taken = pass.Taken;
+  float d = pass.Nearest[i];
+  int j = 0;
+  bool search = true;
+  if constexpr (Shortcut) {
+    Rows& rows = *pass.Of;
     if (!(rows.Known & (std::uint32_t{1} << i))) {
-      Floats row[ChunkCount];
-      for (int c = 0; c < ChunkCount; ++c) row[c] = Load(rows.Distance + i * N + c * LaneCount);
-      rows.NearestIndex[i] = FirstIndexOf(row, nearest[i]);
+      Floats all[ChunkCount];
+      for (int c = 0; c < ChunkCount; ++c) all[c] = Load(row + c * LaneCount);
+      rows.NearestIndex[i] = static_cast<std::uint8_t>(FirstIndexOf(all, d));
       rows.Known |= std::uint32_t{1} << i;
     }
-    int j = rows.NearestIndex[i];
-    float d = nearest[i];
-    boundSoFar += Weights[k] * d;
-    if (taken & (std::uint32_t{1} << j)) {  // the nearest point went to an earlier row
-      j = FirstSmallest(rows.Distance + i * N, taken);
-      d = rows.Distance[i * N + j];
-    }
-    taken |= std::uint32_t{1} << j;
-    const float term = Weights[k] * d;
-    sum += term;
-    if ((sum + (bound - boundSoFar)) * Safety >= limit) return Infinity;
+    j = rows.NearestIndex[i];
+    search = (taken & (std::uint32_t{1} << j)) != 0;
   }
-  return sum;
+  if (search) {
+    Floats open[ChunkCount];
+    for (int c = 0; c < ChunkCount; ++c) {
+      open[c] = Max(Load(row + c * LaneCount), TakenLanes[(taken >> (c * LaneCount)) & 15]);
+    }
+    d = Smallest(open);
+    j = FirstIndexOf(open, d);
+  }
+  pass.Taken = taken | std::uint32_t{1} << j;
+  pass.BoundSoFar += Weights[k] * pass.Nearest[i];
+  const float term = Weights[k] * d;
+  pass.Sum += term;
+  if ((pass.Sum + (pass.Bound - pass.BoundSoFar)) * Safety >= pass.Limit) pass.Open = false;
+}
+
+// Runs up to GroupSize passes side by side: each step waits on the one before it in its own pass,
+// so several passes keep the processor busy where one would leave it waiting. Each pass's result is
+// its cloud distance, or +inf once it provably cannot come in under its limit.
+constexpr int GroupSize = 8;
+// A distance whose template would score below 0.9: a stroke that far from everything it is matched
+// against takes many steps of many passes before each is given up.
+constexpr float Far = 0.2f;
+void RunPasses(Pass* passes, int count, float* results) {
+  if (count == 1) {
+    for (int k = 0; k < N && passes[0].Open; ++k) Advance<true>(passes[0], k);
+    results[0] = passes[0].Open ? passes[0].Sum : Infinity;
+    return;
+  }
+  int open = count;
+  for (int k = 0; k < N && open > 0; ++k) {
+    for (int q = 0; q < count; ++q) {
+      if (!passes[q].Open) continue;
+      Advance<false>(passes[q], k);
+      open -= passes[q].Open ? 0 : 1;
+    }
+  }
+  for (int q = 0; q < count; ++q) results[q] = passes[q].Open ? passes[q].Sum : Infinity;
 }
 
 // The full greedy cloud match of one template, or +inf when it provably cannot come in under `limit`.
@@ -237,24 +313,37 @@ float TemplateDistance(const Cloud& a, const Cloud& b, float limit) {
 
   bool backwardMeasured = false;
   float best = Infinity;
-  for (int round = 0; round < PassCount; ++round) {
-    // Most promising pass first; usually only one or two are worth running.
-    int p = 0;
-    for (int q = 1; q < PassCount; ++q) p = bounds[q] < bounds[p] ? q : p;
+  for (;;) {
+    // Most promising passes first; usually only one or two are worth running. Against a close
+    // match, one at a time: most rows find their nearest point open, and each pass has the best
+    // distance before it to beat. Against a far one, side by side.
     const float passLimit = std::min(limit, best);
-    if (bounds[p] * Safety >= passLimit) break;  // the smallest bound left: no other pass can do better
-    const float bound = bounds[p];
-    bounds[p] = Infinity;
-    const int start = (p % StartCount) * Step;
-    float d = Infinity;
-    if (p < StartCount) {
-      d = CloudDistance(ab, nearest.AB, start, bound, passLimit);
-    } else {
-      if (!backwardMeasured) MeasurePair<true>(b, a, &ba, nullptr, nullptr);
-      backwardMeasured = true;
-      d = CloudDistance(ba, nearest.BA, start, bound, passLimit);
+    const int wanted = passLimit > Far && passLimit != Infinity ? GroupSize : 1;
+    Pass group[GroupSize];
+    int count = 0;
+    while (count < wanted) {
+      int p = 0;
+      for (int q = 1; q < PassCount; ++q) p = bounds[q] < bounds[p] ? q : p;
+      if (bounds[p] * Safety >= passLimit) break;  // the smallest bound left: no other pass can do better
+      Pass& pass = group[count++];
+      pass.Bound = bounds[p];
+      bounds[p] = Infinity;
+      pass.Start = (p % StartCount) * Step;
+      pass.Limit = passLimit;
+      if (p < StartCount) {
+        pass.Of = &ab;
+        pass.Nearest = nearest.AB;
+      } else {
+        if (!backwardMeasured) Transpose(ab, ba);
+        backwardMeasured = true;
+        pass.Of = &ba;
+        pass.Nearest = nearest.BA;
+      }
     }
-    best = std::min(best, d);
+    if (count == 0) break;
+    float results[GroupSize];
+    RunPasses(group, count, results);
+    for (int q = 0; q < count; ++q) best = std::min(best, results[q]);
   }
   return best;
 }
