@@ -42,13 +42,13 @@ class Ticker : public Component {
 class Waiter : public Component {
  public:
   int resumes = 0;
-  Routine Frames() {
+  TimedSequence Frames() {
     for (;;) {
       ++resumes;
       co_await NextFrame();
     }
   }
-  Routine Seconds() {
+  TimedSequence Seconds() {
     for (;;) {
       ++resumes;
       co_await WaitForSeconds(kFrame * 0.5f);
@@ -89,7 +89,7 @@ void BM_SequenceResumes(benchmark::State& state) {
   Scene& s = rt.NewScene();
   for (int i = 0; i < n; ++i) {
     auto* w = s.CreateGameObject("w").AddComponent<Waiter>();
-    w->StartCoroutine(i % 2 ? w->Frames() : w->Seconds());
+    w->StartSequence(i % 2 ? w->Frames() : w->Seconds());
   }
   QuietFrames(state, rt, n, "ns_per_resume");
 }

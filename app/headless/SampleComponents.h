@@ -28,10 +28,10 @@ class Blinker : public engine::Component {
     v("Period", Period);
     v("Times", Times);
   }
-  void Start() override { StartCoroutine(IBlink()); }
+  void Start() override { StartSequence(IBlink()); }
 
  private:
-  engine::Routine IBlink() {
+  engine::TimedSequence IBlink() {
     for (int i = 0; i < Times; ++i) {
       co_await engine::WaitForSeconds(Period);
       if (Target) Target->SetActive(!Target->IsActiveSelf());

@@ -9,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
 #include "game/combat/BaseBoss.h"
-#include "game/combat/HitFeel.h"
 #include "game/combat/TouchSources.h"
 #include "game/player/BaseElement.h"
 #include "game/player/Earth.h"
@@ -17,8 +16,9 @@
 #include "game/player/FactoryPlayer.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Tags.h"
-#include "game/ui/Utility.h"
+#include "game/ui/HitFeel.h"
 #include "game/ui/InGameAudioControl.h"
+#include "game/ui/Utility.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ void BaseAi::Initialize() {
 }
 
 void BaseAi::Reset() {
-  StopAllCoroutines();
+  StopAllSequences();
   if (!mTransform) mTransform = &GetTransform();
   IsDead = false;
   if (mRigidbody) {
@@ -186,7 +186,7 @@ void BaseAi::OnDie(eElementType) {
   } else {
     mTransform->SetRotation(lying);
   }
-  StopAllCoroutines();
+  StopAllSequences();
 }
 
 void BaseAi::OnCollisionEnter(const engine::Collision& collision) {
@@ -238,7 +238,7 @@ void BaseAi::StepTowards(const Vector3& toPlayer, float speed) {
   mTransform->SetRotation(engine::Math::Lerp(mTransform->GetRotation(), facing, dt * 10));
 }
 
-engine::Routine BaseAi::IApproach(float movementSpeed) {
+engine::TimedSequence BaseAi::IApproach(float movementSpeed) {
   co_await engine::WaitForSeconds(GetRuntime().GetRandom().Range(0.1f, 0.25f));
   engine::Ref<engine::Transform> player = ActivePlayerTransform();
   if (mMeshController) mMeshController->Walk(movementSpeed);
@@ -254,7 +254,7 @@ engine::Routine BaseAi::IApproach(float movementSpeed) {
   co_await engine::NextFrame();
 }
 
-engine::Routine BaseAi::IMeltDown(std::function<void()> die) {
+engine::TimedSequence BaseAi::IMeltDown(std::function<void()> die) {
   const float r = GetRuntime().GetRandom().Range(0.1f, 0.25f);
   if (FactoryMisc::instance) FactoryMisc::instance->Melted(mTransform->GetPosition() + Vector3(0, -1, 0) * r);
   IsMoveEnabled = false;

@@ -74,10 +74,10 @@ class BaseAi : public engine::Component {
   void StepTowards(const engine::Vector3& toPlayer, float speed);
   // The melee approach: after 0.1–0.25 s, walk or run at the player until within 1 unit, and
   // advance only while a walk or run state plays and moving is enabled. Ends with the death.
-  engine::Routine IApproach(float movementSpeed);
+  engine::TimedSequence IApproach(float movementSpeed);
   // An ice body melting: a puddle below, then 1 of scale per second off all axes until under
   // half, then gone and `die`. The first shrink happens in the frame of the start.
-  engine::Routine IMeltDown(std::function<void()> die);
+  engine::TimedSequence IMeltDown(std::function<void()> die);
   // Says once per enemy that a reference the behaviour needs is not set.
   void ReportMissing(const char* what);
 

@@ -23,7 +23,7 @@ class BaseBoss : public BaseAi {
   void ShowBar(bool shown);
   // The bar follows the share of the starting health left.
   void FillBar();
-  engine::Routine ILogic() { return IApproach(MovementSpeed); }
+  engine::TimedSequence ILogic() { return IApproach(MovementSpeed); }
 };
 
 }  // namespace game

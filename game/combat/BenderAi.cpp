@@ -25,7 +25,7 @@ void BenderAi::Initialize() {
   if (mRigidbody) StartRigidbodyConstraints = mRigidbody->GetConstraints();
 }
 
-void BenderAi::ActivateAi() { StartCoroutine(ILogic()); }
+void BenderAi::ActivateAi() { StartSequence(ILogic()); }
 
 void BenderAi::Reset() {
   BaseAi::Reset();
@@ -48,7 +48,7 @@ void BenderAi::DestroyBendElement() {
   CurrentBendElement = nullptr;
 }
 
-engine::Routine BenderAi::ILogic() {
+engine::TimedSequence BenderAi::ILogic() {
   co_await engine::WaitForSeconds(GetRuntime().GetRandom().Range(0.1f, 0.25f));
   engine::Ref<engine::Transform> player = ActivePlayerTransform();
   auto distance = [&] {

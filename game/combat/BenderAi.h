@@ -25,7 +25,7 @@ class BenderAi : public BaseAi {
   void OnDie(eElementType lastHitElementType) override;
 
  private:
-  engine::Routine ILogic();
+  engine::TimedSequence ILogic();
   void DestroyBendElement();
 };
 

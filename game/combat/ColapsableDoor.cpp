@@ -15,7 +15,7 @@ void ColapsableDoor::Fields(engine::FieldVisitor& v) {
 
 void ColapsableDoor::Reset() {
   DynamicEnv::Reset();
-  StopAllCoroutines();
+  StopAllSequences();
   SetLeaf(0);
 }
 

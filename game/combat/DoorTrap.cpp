@@ -21,14 +21,14 @@ void DoorTrap::Reset() {
 void DoorTrap::OnElementTouched(BaseElement& element) {
   if (IsDone || element.ElementType != eElementType::FIRE) return;
   if (Fire) Fire->SetActive(true);
-  StartCoroutine(IBurn());
+  StartSequence(IBurn());
 }
 
 void DoorTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);
 }
 
-engine::Routine DoorTrap::IBurn() {
+engine::TimedSequence DoorTrap::IBurn() {
   co_await engine::WaitForSeconds(1.0f);
   const float floor = GetRuntime().GetRandom().Range(0.1f, 0.15f);
   while (ShrinkStep(floor)) co_await engine::NextFrame();

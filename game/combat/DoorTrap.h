@@ -21,7 +21,7 @@ class DoorTrap : public BaseTrap {
 
  private:
   // Waits 1 s, then burns the door down to a random floor in [0.1, 0.15] of its height.
-  engine::Routine IBurn();
+  engine::TimedSequence IBurn();
 };
 
 }  // namespace game

@@ -28,14 +28,14 @@ void FireTrap::Reset() {
 
 void FireTrap::OnElementTouched(BaseElement& element) {
   if (IsDone || element.ElementType != eElementType::WATER) return;
-  StartCoroutine(IBurnOut());
+  StartSequence(IBurnOut());
 }
 
 void FireTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);
 }
 
-engine::Routine FireTrap::IBurnOut() {
+engine::TimedSequence FireTrap::IBurnOut() {
   // Without flames there is nothing to put out: the trap is done at once.
   while (Fire && Fire->GetEmissionRate() > 0) {
     Fire->SetEmissionRate(Fire->GetEmissionRate() - 400 * DeltaTime());

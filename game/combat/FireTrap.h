@@ -25,7 +25,7 @@ class FireTrap : public BaseTrap {
 
  private:
   // Lowers the flames' rate by 400 particles per second until it is 0 or below.
-  engine::Routine IBurnOut();
+  engine::TimedSequence IBurnOut();
 };
 
 }  // namespace game

@@ -24,14 +24,14 @@ void IceTrap::Reset() {
 void IceTrap::OnElementTouched(BaseElement& element) {
   if (IsDone || element.ElementType != eElementType::FIRE) return;
   if (Steam) Steam->SetActive(true);
-  StartCoroutine(IScaleReverse());
+  StartSequence(IScaleReverse());
 }
 
 void IceTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);
 }
 
-engine::Routine IceTrap::IScaleReverse() {
+engine::TimedSequence IceTrap::IScaleReverse() {
   const float floor = GetRuntime().GetRandom().Range(0.1f, 0.15f);
   while (ShrinkStep(floor)) co_await engine::NextFrame();
   IsDone = true;

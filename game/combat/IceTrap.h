@@ -23,7 +23,7 @@ class IceTrap : public BaseTrap {
 
  private:
   // Melts the wall down to a random floor in [0.1, 0.15] of its height, starting at once.
-  engine::Routine IScaleReverse();
+  engine::TimedSequence IScaleReverse();
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void MeleeAi::Initialize() {
 
 void MeleeAi::ActivateAi() {
   BaseAi::ActivateAi();
-  StartCoroutine(ILogic());
+  StartSequence(ILogic());
 }
 
 void MeleeAi::Reset() {

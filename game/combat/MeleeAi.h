@@ -20,7 +20,7 @@ class MeleeAi : public BaseAi {
   void OnElementTouched(BaseElement& element) override;
 
  protected:
-  engine::Routine ILogic() { return IApproach(MovementSpeed); }
+  engine::TimedSequence ILogic() { return IApproach(MovementSpeed); }
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 void MeleeBigBoss::ActivateAi() {
   BaseBoss::ActivateAi();
-  StartCoroutine(ILogic());
+  StartSequence(ILogic());
 }
 
 void MeleeBigBoss::TakeHit(float damage, eElementType type, const engine::Vector3& direction) {

@@ -18,10 +18,10 @@ void MeleeIceManAi::OnDie(eElementType lastHitElementType) {
   if (lastHitElementType != eElementType::FIRE) return MeleeAi::OnDie(lastHitElementType);
   if (IsMelting) return;
   IsMelting = true;
-  StartCoroutine(IMelt());
+  StartSequence(IMelt());
 }
 
-engine::Routine MeleeIceManAi::IMelt() {
+engine::TimedSequence MeleeIceManAi::IMelt() {
   return IMeltDown([this] { MeleeAi::OnDie(eElementType::FIRE); });
 }
 

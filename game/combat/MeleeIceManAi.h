@@ -16,7 +16,7 @@ class MeleeIceManAi : public MeleeAi {
   void OnDie(eElementType lastHitElementType) override;
 
  private:
-  engine::Routine IMelt();
+  engine::TimedSequence IMelt();
 };
 
 }  // namespace game

@@ -25,10 +25,10 @@ void MeleeIceManBigBoss::OnDie(eElementType lastHitElementType) {
   if (lastHitElementType != eElementType::FIRE) return MeleeBigBoss::OnDie(lastHitElementType);
   if (IsMelting) return;
   IsMelting = true;
-  StartCoroutine(IMelt());
+  StartSequence(IMelt());
 }
 
-engine::Routine MeleeIceManBigBoss::IMelt() {
+engine::TimedSequence MeleeIceManBigBoss::IMelt() {
   return IMeltDown([this] { MeleeBigBoss::OnDie(eElementType::FIRE); });
 }
 

@@ -15,7 +15,7 @@ class MeleeIceManBigBoss : public MeleeBigBoss {
   void OnDie(eElementType lastHitElementType) override;
 
  private:
-  engine::Routine IMelt();
+  engine::TimedSequence IMelt();
 };
 
 }  // namespace game

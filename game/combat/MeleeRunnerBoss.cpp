@@ -10,7 +10,7 @@ void MeleeRunnerBoss::Initialize() {
 
 void MeleeRunnerBoss::ActivateAi() {
   BaseBoss::ActivateAi();
-  StartCoroutine(ILogic());
+  StartSequence(ILogic());
   ShowBar(true);
 }
 

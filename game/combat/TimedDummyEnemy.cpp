@@ -14,10 +14,10 @@ void TimedDummyEnemy::Fields(engine::FieldVisitor& v) {
 
 void TimedDummyEnemy::ActivateAi() {
   BaseAi::ActivateAi();
-  StartCoroutine(ILive());
+  StartSequence(ILive());
 }
 
-engine::Routine TimedDummyEnemy::ILive() {
+engine::TimedSequence TimedDummyEnemy::ILive() {
   co_await engine::WaitForSeconds(LifeTime);
   if (ReachesPlayer)
     FactoryPlayer::instance->ActivePlayer->OnFail();

@@ -15,7 +15,7 @@ class TimedDummyEnemy : public BaseAi {
   void ActivateAi() override;
 
  private:
-  engine::Routine ILive();
+  engine::TimedSequence ILive();
 };
 
 }  // namespace game

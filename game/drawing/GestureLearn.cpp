@@ -13,9 +13,9 @@ void GestureLearn::Fields(engine::FieldVisitor& v) {
   v("Name", Name);
 }
 
-void GestureLearn::Start() { StartCoroutine(IClaimStrokes()); }
+void GestureLearn::Start() { StartSequence(IClaimStrokes()); }
 
-engine::Routine GestureLearn::IClaimStrokes() {
+engine::TimedSequence GestureLearn::IClaimStrokes() {
   for (;;) {
     MenuGame::instance->mObserver = this;
     co_await engine::WaitForSeconds(1.0f);

@@ -24,7 +24,7 @@ class GestureLearn : public IMenuGameObserver {
   void OnDrawEnd(std::vector<engine::Vector2> drawed) override;
 
  private:
-  engine::Routine IClaimStrokes();
+  engine::TimedSequence IClaimStrokes();
 };
 
 }  // namespace game

@@ -30,12 +30,6 @@ void GestureManager::Fields(engine::FieldVisitor& v) {
   v("Player", Player);
 }
 
-void GestureManager::Awake() { instance = this; }
-
-void GestureManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void GestureManager::Start() {
   if (Read) ReadDataToObject();
   LoadPlayerStrokes();

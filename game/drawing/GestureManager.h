@@ -12,12 +12,12 @@
 #include "engine/gesture/Template.h"
 #include "game/drawing/ExGesture.h"
 #include "game/drawing/GestureResult.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class GestureManager : public engine::Component {
+class GestureManager : public Manager<GestureManager> {
  public:
-  static inline GestureManager* instance = nullptr;
   // For the life of the process: each start-up appends, nothing clears. A start-up whose
   // templates are already there in a row (the same scene after a level-select reload) adds
   // nothing, so reloads do not pile up copies that would only tie with the first.
@@ -28,10 +28,8 @@ class GestureManager : public engine::Component {
   bool Player = false;                   // use the player's own strokes of the data folder too
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
   // After every object is created: the text assets if Read, then every ExGesture into trainingSet.
   void Start() override;
-  void OnDestroy() override;
 
   // The player's own strokes live in "<data folder>/strokes/"; Start reads them (problems go to
   // the log) and every Check compares with them after the shipped templates, so a tie goes to

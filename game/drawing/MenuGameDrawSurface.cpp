@@ -7,8 +7,8 @@
 #include "game/drawing/DotTrail.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameStateManager.h"
-#include "game/player/StrokeAnswer.h"
 #include "game/ui/MenuGame.h"
+#include "game/ui/StrokeAnswer.h"
 #include "game/ui/Utility.h"
 
 namespace game {

@@ -9,12 +9,6 @@
 
 namespace game {
 
-void CommonSaves::Awake() { instance = this; }
-
-void CommonSaves::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 int CommonSaves::GetCurrentLevel() {
   const engine::Preferences& prefs = GetRuntime().GetPreferences();
   const int level = prefs.GetInt(PREF_CURRENT_LEVEL, 0);

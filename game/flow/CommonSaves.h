@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class CommonSaves : public engine::Component {
+class CommonSaves : public Manager<CommonSaves> {
  public:
-  static inline CommonSaves* instance = nullptr;
-
   static constexpr std::string_view PREF_CURRENT_LEVEL = "PREF_CURRENT_LEVEL";
   static constexpr std::string_view PREF_COIN = "PREF_COIN";
   static constexpr std::string_view PREF_IS_FIRST_PLAY = "PREF_IS_FIRST_PLAY";
@@ -20,8 +19,6 @@ class CommonSaves : public engine::Component {
   static constexpr std::string_view PREF_TOUCH_SENSIVITY = "TOUCH_SENSIVITY";  // no PREF_ prefix, spelled so
   static constexpr std::string_view PREF_VIBRATION = "PREF_VIBRATION";
 
-  void Awake() override;
-  void OnDestroy() override;
 
   // 0-based and uncropped; grows by one per win. Only a damaged file can hold a negative
   // number or one that is not whole: it reads as 0 (logged once) so no list is ever indexed

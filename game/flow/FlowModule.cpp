@@ -2,7 +2,6 @@
 #include "game/flow/FlowModule.h"
 
 #include "engine/core/Runtime.h"
-#include "game/flow/AutoStart.h"
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelEnd.h"
@@ -25,7 +24,6 @@ void RegisterFlow(engine::Runtime& runtime) {
   r.Add<LevelManager>("LevelManager");
   r.Add<StageController>("StageController");
   r.Add<LevelEnd>("LevelEnd");
-  r.Add<AutoStart>("AutoStart");
 }
 
 }  // namespace game

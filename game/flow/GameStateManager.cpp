@@ -25,12 +25,8 @@
 namespace game {
 
 void GameStateManager::Awake() {
+  Manager::Awake();
   GAME_STATE = GameState::MENU;
-  instance = this;
-}
-
-void GameStateManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void GameStateManager::StartGame(int index) {

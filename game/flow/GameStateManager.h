@@ -4,19 +4,18 @@
 
 #include "engine/core/Component.h"
 #include "game/shared/GameState.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class GameStateManager : public engine::Component {
+class GameStateManager : public Manager<GameStateManager> {
  public:
   using GameState = game::GameState;
 
-  static inline GameStateManager* instance = nullptr;
   // The one game state every subsystem reads; MENU again whenever the scene is created.
   static inline GameState GAME_STATE = GameState::MENU;
 
   void Awake() override;
-  void OnDestroy() override;
 
   // From the start button with the saved (uncropped, 0-based) level.
   void StartGame(int index);

@@ -43,7 +43,7 @@ void LevelManager::StartLevel() {
 }
 
 void LevelManager::Reset() {
-  StopAllCoroutines();
+  StopAllSequences();
   for (auto& stage : mStages) stage->Reset();
   for (auto& env : mEnv) env->Reset();
   IsFinishingStage = false;
@@ -75,12 +75,12 @@ engine::Vector3 LevelManager::GetClosestActiveEnemy(const engine::Vector3& pos) 
 void LevelManager::OnStageFinished(engine::Ref<StageController> finishedStage) {
   if (GameStateManager::GAME_STATE != GameState::GAME || IsFinishingStage) return;
   IsFinishingStage = true;
-  StartCoroutine(IStageFinished(std::move(finishedStage)));
+  StartSequence(IStageFinished(std::move(finishedStage)));
 }
 
 void LevelManager::OnLevelFinished(bool isWin) { MainLevelManager::instance->OnLevelFinished(isWin); }
 
-engine::Routine LevelManager::IStageFinished(engine::Ref<StageController> finishedStage) {
+engine::TimedSequence LevelManager::IStageFinished(engine::Ref<StageController> finishedStage) {
   const bool isLast = finishedStage == mStages.back();
   if (isLast) FactoryPlayer::instance->ActivePlayer->BendEnabled = false;
   co_await engine::WaitForSeconds(0.5f);

@@ -46,7 +46,7 @@ class LevelManager : public engine::Component {
   void OnLevelFinished(bool isWin);
 
  private:
-  engine::Routine IStageFinished(engine::Ref<StageController> finishedStage);
+  engine::TimedSequence IStageFinished(engine::Ref<StageController> finishedStage);
 };
 
 }  // namespace game

@@ -28,14 +28,10 @@ void MainLevelManager::Fields(engine::FieldVisitor& v) {
 }
 
 void MainLevelManager::Awake() {
-  instance = this;
+  Manager::Awake();
   if (!LevelsParent) return;
   for (LevelManager* level : LevelsParent->GetGameObject().GetComponentsInChildren<LevelManager>(true))
     Levels.emplace_back(level);
-}
-
-void MainLevelManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void MainLevelManager::Start() {
@@ -162,10 +158,10 @@ void MainLevelManager::OnLevelFinished(bool isWin) {
   if (GameStateManager::GAME_STATE != GameState::GAME) return;
   MenuGame::instance->SetDrawArea(false);
   GameStateManager::GAME_STATE = GameState::FINISHING;
-  StartCoroutine(IFinish(isWin));
+  StartSequence(IFinish(isWin));
 }
 
-engine::Routine MainLevelManager::IFinish(bool isWin) {
+engine::TimedSequence MainLevelManager::IFinish(bool isWin) {
   if (!isWin) {
     GameStateManager::instance->GameOver(false, true);
     co_await engine::NextFrame();

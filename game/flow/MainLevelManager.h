@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 #include "game/shared/eLevelType.h"
 
@@ -14,9 +15,8 @@ namespace game {
 
 class LevelManager;
 
-class MainLevelManager : public engine::Component {
+class MainLevelManager : public Manager<MainLevelManager> {
  public:
-  static inline MainLevelManager* instance = nullptr;
   // Past the end of the catalogue the game loops over this many last levels.
   static constexpr int kLoopLength = 20;
 
@@ -29,7 +29,6 @@ class MainLevelManager : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // False when the scene's level data is too short to play; the reason has been logged.
   bool IsPlayable() const { return mPlayable; }
@@ -59,7 +58,7 @@ class MainLevelManager : public engine::Component {
  private:
   bool CheckLevels();
   bool IsBossLevel(int index) const;
-  engine::Routine IFinish(bool isWin);
+  engine::TimedSequence IFinish(bool isWin);
 
   bool mPlayable = false;
 };

@@ -33,18 +33,18 @@ void StageController::Initialize(int index) {
 
 void StageController::Activate() {
   for (auto& ai : mAi) ai->ActivateAi();
-  StartCoroutine(ICheckEnd());
+  StartSequence(ICheckEnd());
 }
 
-void StageController::Deactivate() { StopAllCoroutines(); }
+void StageController::Deactivate() { StopAllSequences(); }
 
 void StageController::Reset() {
-  StopAllCoroutines();
+  StopAllSequences();
   for (auto& ai : mAi) ai->Reset();
   for (auto& trap : mTraps) trap->Reset();
 }
 
-engine::Routine StageController::ICheckEnd() {
+engine::TimedSequence StageController::ICheckEnd() {
   // Enemies on one frame, traps on the next: one look per frame, one report per activation.
   for (;;) {
     bool allDead = true;

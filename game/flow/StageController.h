@@ -31,7 +31,7 @@ class StageController : public engine::Component {
   void Reset();
 
  private:
-  engine::Routine ICheckEnd();
+  engine::TimedSequence ICheckEnd();
 };
 
 }  // namespace game

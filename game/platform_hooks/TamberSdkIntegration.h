@@ -4,18 +4,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class TamberSdkIntegration : public engine::Component {
+class TamberSdkIntegration : public Manager<TamberSdkIntegration> {
  public:
-  static inline TamberSdkIntegration* instance = nullptr;
-
-  void Awake() override { instance = this; }
   void Start() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   // All three take the 0-based uncropped level; a run sends one start, then one completion
   // or one failure, with the same number.

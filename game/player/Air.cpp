@@ -14,10 +14,10 @@ void Air::Fields(engine::FieldVisitor& v) {
 void Air::Initialize(eOwner owner) {
   mTransform = &GetTransform();
   Owner = owner;
-  StartCoroutine(ILower());
+  StartSequence(ILower());
 }
 
-engine::Routine Air::ILower() {
+engine::TimedSequence Air::ILower() {
   Collider->SetActive(true);
   float t = 0;
   do {

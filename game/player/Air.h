@@ -21,7 +21,7 @@ class Air : public BaseElement {
 
  private:
   // Touch volume on until the elapsed time passes 0.5 s, gust for 1 s, gone 0.75 s later.
-  engine::Routine ILower();
+  engine::TimedSequence ILower();
 };
 
 }  // namespace game

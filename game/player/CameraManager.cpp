@@ -7,18 +7,14 @@
 namespace game {
 
 void CameraManager::Awake() {
+  Manager::Awake();
   mTransform = &GetTransform();
-  instance = this;
   StartPosition = mTransform->GetPosition();
   StartRotation = mTransform->GetRotation();
 }
 
-void CameraManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void CameraManager::Reset() {
-  StopAllCoroutines();
+  StopAllSequences();
   // Unparented first, so the start pose is written as it was read, without a round trip
   // through the old parent's frame.
   mTransform->SetParent(nullptr, true);
@@ -30,9 +26,9 @@ void CameraManager::SetTarget(engine::Transform& target) {
   mTransform->SetParent(&target, true);
 }
 
-void CameraManager::SetLocalDeadAngle() { StartCoroutine(ISetLocalAngle(engine::Math::Euler(0, 0, 30))); }
+void CameraManager::SetLocalDeadAngle() { StartSequence(ISetLocalAngle(engine::Math::Euler(0, 0, 30))); }
 
-engine::Routine CameraManager::ISetLocalAngle(engine::Quaternion angle) {
+engine::TimedSequence CameraManager::ISetLocalAngle(engine::Quaternion angle) {
   while (true) {
     mTransform->SetRotation(engine::Math::Lerp(mTransform->GetRotation(), angle, DeltaTime() * 10));
     co_await engine::NextFrame();

@@ -5,13 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class CameraManager : public engine::Component {
+class CameraManager : public Manager<CameraManager> {
  public:
-  static inline CameraManager* instance = nullptr;
-
   engine::Ref<engine::Transform> mTransform;
   engine::Ref<engine::Transform> Target;  // what the camera rides on
   engine::Vector3 StartPosition{0};       // world pose at creation
@@ -21,7 +20,6 @@ class CameraManager : public engine::Component {
   // Runs before the player factory's start (execution order), so the first player keeps the
   // camera it takes.
   void Start() override { Reset(); }
-  void OnDestroy() override;
 
   // Stops the roll, back at the start pose with no parent. Runs before the old player is
   // destroyed, so the camera never goes with it.
@@ -33,7 +31,7 @@ class CameraManager : public engine::Component {
 
  private:
   // Each frame, a normalised blend toward `angle` (world) by 10 × frame time; never ends.
-  engine::Routine ISetLocalAngle(engine::Quaternion angle);
+  engine::TimedSequence ISetLocalAngle(engine::Quaternion angle);
 };
 
 }  // namespace game

@@ -40,8 +40,8 @@ void Earth::Initialize(eOwner owner) {
     // Below and twice as far out as its place, so the parts visibly rise and close in.
     part.SetLocalPosition({p.x, p.y - 1.5f, p.z});
     part.SetLocalPosition(part.GetLocalPosition() + engine::Vector3(part.GetLocalPosition().x, 0, 0));
-    cScale = StartCoroutine(IScale(i));
-    cCollect = StartCoroutine(ICollect(i));
+    cScale = StartSequence(IScale(i));
+    cCollect = StartSequence(ICollect(i));
   }
   if (owner == eOwner::ENEMY) SetColor({0.5f, 0.5f, 0.5f, 1});
 }
@@ -55,7 +55,7 @@ void Earth::SetColor(const engine::Color& color) {
     if (PartMeshes[i]) PartMeshes[i]->GetMaterial(0).color = color;
 }
 
-engine::Routine Earth::ICollect(int index) {
+engine::TimedSequence Earth::ICollect(int index) {
   co_await engine::WaitForSeconds(static_cast<float>(index) * 0.1f);
   const float smoothTime = 0.1f;
   const float maxSpeed = 250;
@@ -72,7 +72,7 @@ engine::Routine Earth::ICollect(int index) {
   co_await engine::NextFrame();
 }
 
-engine::Routine Earth::IScale(int index) {
+engine::TimedSequence Earth::IScale(int index) {
   co_await engine::WaitForSeconds(static_cast<float>(index) * 0.1f);
   const float target = GetRuntime().GetRandom().Range(0.8f, 1.2f);
   engine::Ref<engine::Transform> part = Parts[index];
@@ -117,7 +117,7 @@ void Earth::OnCollisionEnter(const engine::Collision& collision) {
 
 void Earth::OnCrashed() {
   if (IsCrashed) return;
-  StopAllCoroutines();
+  StopAllSequences();
   IsCrashed = true;
   if (mCollider) mCollider->SetEnabled(false);
   if (mRigidbody) mRigidbody->SetVelocity(mRigidbody->GetVelocity() * 0.1f);
@@ -143,11 +143,11 @@ void Earth::OnCrashed() {
     body->SetVelocity(part.TransformDirection(v));
     piece.AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.25f));
     part.SetParent(nullptr, true);
-    StartCoroutine(IScaleReverse(partRef));
+    StartSequence(IScaleReverse(partRef));
   }
 }
 
-engine::Routine Earth::IScaleReverse(engine::Ref<engine::Transform> part) {
+engine::TimedSequence Earth::IScaleReverse(engine::Ref<engine::Transform> part) {
   GetScene().Destroy(part->GetGameObject(), kPieceLife);
   const float floor = GetRuntime().GetRandom().Range(0.1f, 0.35f);
   while (part && part->GetLocalScale().x > floor) {

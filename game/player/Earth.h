@@ -35,15 +35,15 @@ class Earth : public BaseElement {
 
  private:
   // Part `index` flies home, starting index × 0.1 s after the cast.
-  engine::Routine ICollect(int index);
+  engine::TimedSequence ICollect(int index);
   // Part `index` grows to a random size; the last one throws once every part is home.
-  engine::Routine IScale(int index);
+  engine::TimedSequence IScale(int index);
   // A fallen piece shrinks to a random floor; it is destroyed 3 s after the crash.
-  engine::Routine IScaleReverse(engine::Ref<engine::Transform> part);
+  engine::TimedSequence IScaleReverse(engine::Ref<engine::Transform> part);
 
   bool IsCollectFinished = false;
-  engine::Coroutine cCollect;
-  engine::Coroutine cScale;
+  engine::SequenceHandle cCollect;
+  engine::SequenceHandle cScale;
 };
 
 }  // namespace game

@@ -14,10 +14,10 @@ void Electiric::Fields(engine::FieldVisitor& v) {
 void Electiric::Initialize(eOwner owner) {
   mTransform = &GetTransform();
   Owner = owner;
-  StartCoroutine(ILower());
+  StartSequence(ILower());
 }
 
-engine::Routine Electiric::ILower() {
+engine::TimedSequence Electiric::ILower() {
   co_await engine::WaitForSeconds(0.5f);
   GetScene().Destroy(GetGameObject());
   co_await engine::NextFrame();

@@ -18,7 +18,7 @@ class Electiric : public BaseElement {
 
  private:
   // Gone 0.5 s after the cast.
-  engine::Routine ILower();
+  engine::TimedSequence ILower();
 };
 
 }  // namespace game

@@ -10,12 +10,6 @@ void FactoryEffect::Fields(engine::FieldVisitor& v) {
   v("prfConfetti", prfConfetti);
 }
 
-void FactoryEffect::Awake() { instance = GetComponent<FactoryEffect>(); }
-
-void FactoryEffect::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FactoryEffect::Reset() { DestroyCreated(Created); }
 
 void FactoryEffect::Confetti(const engine::Vector3& position) {

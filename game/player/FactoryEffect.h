@@ -7,18 +7,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "game/player/BaseFactory.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class FactoryEffect : public BaseFactory {
+class FactoryEffect : public Manager<FactoryEffect, BaseFactory> {
  public:
-  static inline FactoryEffect* instance = nullptr;
-
   engine::Prefab prfConfetti;
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
-  void OnDestroy() override;
   void Reset() override;
 
   // One burst at `position`, shooting up.

@@ -21,12 +21,6 @@ void FactoryElement::Fields(engine::FieldVisitor& v) {
   v("PrfEnemyAir", PrfEnemyAir);
 }
 
-void FactoryElement::Awake() { instance = GetComponent<FactoryElement>(); }
-
-void FactoryElement::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FactoryElement::Reset() { DestroyCreated(Created); }
 
 engine::Ref<BaseElement> FactoryElement::Bend(eElementType type, const engine::Vector3& pos,

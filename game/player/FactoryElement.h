@@ -9,13 +9,12 @@
 #include "engine/core/Prefab.h"
 #include "game/player/BaseElement.h"
 #include "game/player/BaseFactory.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class FactoryElement : public BaseFactory {
+class FactoryElement : public Manager<FactoryElement, BaseFactory> {
  public:
-  static inline FactoryElement* instance = nullptr;
-
   engine::Prefab PrfEarth;
   engine::Prefab PrfFire;
   engine::Prefab PrfWater;
@@ -28,8 +27,6 @@ class FactoryElement : public BaseFactory {
   engine::Prefab PrfEnemyAir;
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
-  void OnDestroy() override;
   void Reset() override;
 
   // The element of `type` at world `pos`; empty for NONE (or any other value), spawning nothing.

@@ -12,12 +12,6 @@ void FactoryMisc::Fields(engine::FieldVisitor& v) {
   v("prfBurn", prfBurn);
 }
 
-void FactoryMisc::Awake() { instance = GetComponent<FactoryMisc>(); }
-
-void FactoryMisc::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FactoryMisc::Reset() { DestroyCreated(Created); }
 
 void FactoryMisc::Melted(const engine::Vector3& position) { SpawnMark(prfMelted, "prfMelted", position, nullptr); }

@@ -7,19 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "game/player/BaseFactory.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class FactoryMisc : public BaseFactory {
+class FactoryMisc : public Manager<FactoryMisc, BaseFactory> {
  public:
-  static inline FactoryMisc* instance = nullptr;
-
   engine::Prefab prfMelted;
   engine::Prefab prfBurn;
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
-  void OnDestroy() override;
   void Reset() override;
 
   void Melted(const engine::Vector3& position);

@@ -12,12 +12,6 @@ void FactoryPlayer::Fields(engine::FieldVisitor& v) {
   v("PrfPlayer", PrfPlayer);
 }
 
-void FactoryPlayer::Awake() { instance = GetComponent<FactoryPlayer>(); }
-
-void FactoryPlayer::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FactoryPlayer::Start() { CreatePlayer(engine::Vector3(0)); }
 
 void FactoryPlayer::Reset() {

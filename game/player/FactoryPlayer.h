@@ -8,23 +8,20 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "game/player/BaseFactory.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
 class PlayerController;
 
-class FactoryPlayer : public BaseFactory {
+class FactoryPlayer : public Manager<FactoryPlayer, BaseFactory> {
  public:
-  static inline FactoryPlayer* instance = nullptr;
-
   engine::Prefab PrfPlayer;
   engine::Ref<PlayerController> ActivePlayer;
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
   // After the camera rig's start (execution order), so the first player keeps the camera.
   void Start() override;
-  void OnDestroy() override;
   // The old player goes at the end of the frame; the new one exists when this returns.
   void Reset() override;
 

@@ -10,12 +10,6 @@ void FactoryThrowable::Fields(engine::FieldVisitor& v) {
   v("PrfArrow", PrfArrow);
 }
 
-void FactoryThrowable::Awake() { instance = GetComponent<FactoryThrowable>(); }
-
-void FactoryThrowable::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FactoryThrowable::Reset() { DestroyCreated(Created); }
 
 engine::Ref<game::Arrow> FactoryThrowable::Arrow(const engine::Vector3& pos, const engine::Quaternion& rot,

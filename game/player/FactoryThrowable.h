@@ -7,18 +7,15 @@
 #include "engine/core/Prefab.h"
 #include "game/player/Arrow.h"
 #include "game/player/BaseFactory.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class FactoryThrowable : public BaseFactory {
+class FactoryThrowable : public Manager<FactoryThrowable, BaseFactory> {
  public:
-  static inline FactoryThrowable* instance = nullptr;
-
   engine::Prefab PrfArrow;
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
-  void OnDestroy() override;
   void Reset() override;
 
   // At a world pose under `parent`; the caller sets it up. Empty when the template is unset.

@@ -16,10 +16,10 @@ void Fire::Fields(engine::FieldVisitor& v) {
 void Fire::Initialize(eOwner owner) {
   mTransform = &GetTransform();
   Owner = owner;
-  StartCoroutine(ILower());
+  StartSequence(ILower());
 }
 
-engine::Routine Fire::ILower() {
+engine::TimedSequence Fire::ILower() {
   return StreamLife(*this, mParticleSystem, ColliderParent, {&MaxParticleValue, 400, 600});
 }
 

@@ -20,7 +20,7 @@ class Fire : public BaseElement {
 
  private:
   // Swells at 400 per second, holds 0.5 s, fades at 600 per second, gone 0.75 s later.
-  engine::Routine ILower();
+  engine::TimedSequence ILower();
 };
 
 }  // namespace game

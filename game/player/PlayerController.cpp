@@ -6,18 +6,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/combat/HitFeel.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
 #include "game/player/CameraManager.h"
 #include "game/player/FactoryElement.h"
-#include "game/player/StrokeAnswer.h"
 #include "game/shared/MathUtility.h"
+#include "game/ui/HitFeel.h"
+#include "game/ui/InGameAudioControl.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/RewardManager.h"
+#include "game/ui/StrokeAnswer.h"
 #include "game/ui/Utility.h"
-#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 
@@ -85,7 +85,7 @@ void PlayerController::OnDrawEnd(std::vector<engine::Vector2> drawed) {
 
 void PlayerController::Bend(std::vector<engine::Vector2> points) {
   if (BendEnabled && !IsSetPosition)
-    StartCoroutine(IBend(std::move(points)));
+    StartSequence(IBend(std::move(points)));
   else
     AnswerFizzle(GetRuntime(), eFizzle::NOT_NOW);
 }
@@ -109,7 +109,7 @@ void PlayerController::SetMagic(bool on) {
   if (mRightHandAnim) mRightHandAnim->SetBool("Magic", on);
 }
 
-engine::Routine PlayerController::IBend(std::vector<engine::Vector2> points) {
+engine::TimedSequence PlayerController::IBend(std::vector<engine::Vector2> points) {
   IsBending = true;
   const eElementType type = MathUtility::GetType(points);
   const eElementType tutorial = MainLevelManager::instance->ActiveTutorial;
@@ -143,10 +143,10 @@ engine::Routine PlayerController::IBend(std::vector<engine::Vector2> points) {
 
 void PlayerController::SetPosition(engine::Transform& target, bool jump) {
   if (engine::Math::Distance(GetTransform().GetPosition(), target.GetPosition()) > 0.1f)
-    StartCoroutine(ISetPositionNew(target.GetPosition(), target.GetRotation(), jump));
+    StartSequence(ISetPositionNew(target.GetPosition(), target.GetRotation(), jump));
 }
 
-engine::Routine PlayerController::ISetPositionNew(engine::Vector3 pos, engine::Quaternion, bool jump) {
+engine::TimedSequence PlayerController::ISetPositionNew(engine::Vector3 pos, engine::Quaternion, bool jump) {
   // Moves queue here in the order they first find the way clear.
   while (IsSetPosition) co_await engine::NextFrame();
   IsSetPosition = true;

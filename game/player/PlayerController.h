@@ -55,9 +55,9 @@ class PlayerController : public IMenuGameObserver {
  private:
   // Classifies and, if the element is allowed and owned, casts it: draw area off, hands in
   // "Magic" for 1 s, draw area back on unless casting was switched off meanwhile.
-  engine::Routine IBend(std::vector<engine::Vector2> points);
+  engine::TimedSequence IBend(std::vector<engine::Vector2> points);
   // Waits for a running move, then follows a straight or jumping curve to `pos`.
-  engine::Routine ISetPositionNew(engine::Vector3 pos, engine::Quaternion rot, bool jump);
+  engine::TimedSequence ISetPositionNew(engine::Vector3 pos, engine::Quaternion rot, bool jump);
   void SetMagic(bool on);
 
   engine::Ref<engine::Transform> mTransform;

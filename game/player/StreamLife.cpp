@@ -6,7 +6,7 @@
 
 namespace game {
 
-engine::Routine StreamLife(BaseElement& element, engine::Ref<engine::ParticleSystem> particles,
+engine::TimedSequence StreamLife(BaseElement& element, engine::Ref<engine::ParticleSystem> particles,
                            engine::Ref<engine::Transform> colliderParent, StreamRates rates) {
   co_await engine::WaitForSeconds(particles->GetStartDelay());
   const float target = *rates.target;

@@ -17,7 +17,7 @@ struct StreamRates {
 // Runs on `element`: after the particle system's start delay the rate rises to `target` while
 // `colliderParent` stretches to z-scale 1 (2 per second); both snap, hold 0.5 s, the touch
 // volume goes off, the rate falls to 0 or below, and 0.75 s later the element is destroyed.
-engine::Routine StreamLife(BaseElement& element, engine::Ref<engine::ParticleSystem> particles,
+engine::TimedSequence StreamLife(BaseElement& element, engine::Ref<engine::ParticleSystem> particles,
                            engine::Ref<engine::Transform> colliderParent, StreamRates rates);
 
 }  // namespace game

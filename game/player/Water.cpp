@@ -14,13 +14,15 @@ void Water::Fields(engine::FieldVisitor& v) {
 
 void Water::Initialize(eOwner owner) {
   BaseElement::Initialize(owner);
-  StartCoroutine(ILower());
+  StartSequence(ILower());
 }
 
 namespace {
 constexpr float kStreamRate = 100;
 }  // namespace
 
-engine::Routine Water::ILower() { return StreamLife(*this, mParticleSystem, ColliderParent, {&kStreamRate, 200, 400}); }
+engine::TimedSequence Water::ILower() {
+  return StreamLife(*this, mParticleSystem, ColliderParent, {&kStreamRate, 200, 400});
+}
 
 }  // namespace game

@@ -19,7 +19,7 @@ class Water : public BaseElement {
 
  private:
   // Swells at 200 per second, holds 0.5 s, fades at 400 per second, gone 0.75 s later.
-  engine::Routine ILower();
+  engine::TimedSequence ILower();
 };
 
 }  // namespace game

@@ -5,23 +5,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 #include "game/ui/Palette.h"
 
 namespace game {
 
-class ColorPaletteManager : public engine::Component {
+class ColorPaletteManager : public Manager<ColorPaletteManager> {
  public:
-  static inline ColorPaletteManager* instance = nullptr;
-
   std::vector<Palette> Palettes;
 
   void Fields(engine::FieldVisitor& v) override {
     Component::Fields(v);
     v("Palettes", Palettes);
-  }
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
   }
 
   // The scene's sky becomes palette `index` mod the palette count; `index` is the uncropped

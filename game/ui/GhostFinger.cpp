@@ -46,17 +46,13 @@ void GhostFinger::Fields(engine::FieldVisitor& v) {
 }
 
 void GhostFinger::Awake() {
-  instance = this;
+  Manager::Awake();
   if (PrfTrailDot.IsValid())
     for (int i = 0; i < TrailDots; ++i) {
       engine::GameObject& dot = GetScene().Instantiate(PrfTrailDot, &GetTransform());
       mTrail.emplace_back(&dot.GetTransform());
     }
   Show(false);
-}
-
-void GhostFinger::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void GhostFinger::Show(bool shown) {

@@ -8,14 +8,13 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
 
-class GhostFinger : public engine::Component {
+class GhostFinger : public Manager<GhostFinger> {
  public:
-  static inline GhostFinger* instance = nullptr;
-
   engine::Ref<engine::RectTransform> ObjFinger;  // the fingertip, a child of this rect
   engine::Prefab PrfTrailDot;                    // one dot of the trail behind it
   int TrailDots = 14;
@@ -25,7 +24,6 @@ class GhostFinger : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   // Traces `shape` from its start now, whatever the idle time.

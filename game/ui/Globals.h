@@ -4,14 +4,13 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
 
-class Globals : public engine::Component {
+class Globals : public Manager<Globals> {
  public:
-  static inline Globals* instance = nullptr;
-
   engine::Sprite Circle{"Circle"};
   engine::Sprite Square{"Square"};
   engine::Sprite Triangle{"Triangle"};
@@ -19,10 +18,6 @@ class Globals : public engine::Component {
   engine::Sprite Z{"Z"};
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   // The shape to draw for an element; null for electric and none, which get no marker.
   const engine::Sprite* GetBendShape(eElementType type) const;

@@ -9,13 +9,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class InGameAudioControl : public engine::Component {
+class InGameAudioControl : public Manager<InGameAudioControl> {
  public:
-  static inline InGameAudioControl* instance = nullptr;
-
   // Three slots the scene fills.
   std::vector<engine::Ref<engine::AudioSource>> source = std::vector<engine::Ref<engine::AudioSource>>(3);
   engine::AudioClip Win;  // scene data; nothing plays it
@@ -24,10 +23,6 @@ class InGameAudioControl : public engine::Component {
     Component::Fields(v);
     v("source", source);
     v("Win", Win);
-  }
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
   }
 
   // Plays `clip` once at half volume on the first idle source; dropped when all are busy, the

@@ -31,7 +31,7 @@ const char* LevelBanner::BossText(eLevelType type) {
 }
 
 void LevelBanner::Show(int shownLevel, eLevelType type) {
-  StopAllCoroutines();
+  StopAllSequences();
   GetGameObject().SetActive(true);
   if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(shownLevel));
   if (txtBoss) {
@@ -39,11 +39,11 @@ void LevelBanner::Show(int shownLevel, eLevelType type) {
     txtBoss->GetGameObject().SetActive(type != eLevelType::NORMAL);
   }
   SetAlpha(1);
-  StartCoroutine(IShow());
+  StartSequence(IShow());
 }
 
 void LevelBanner::Hide() {
-  StopAllCoroutines();
+  StopAllSequences();
   GetGameObject().SetActive(false);
 }
 
@@ -56,7 +56,7 @@ void LevelBanner::SetAlpha(float alpha) {
   }
 }
 
-engine::Routine LevelBanner::IShow() {
+engine::TimedSequence LevelBanner::IShow() {
   co_await engine::WaitForSeconds(HoldTime);
   for (float t = 0; t < FadeTime; t += DeltaTime()) {
     SetAlpha(1 - t / FadeTime);

@@ -30,7 +30,7 @@ class LevelBanner : public engine::Component {
   static const char* BossText(eLevelType type);
 
  private:
-  engine::Routine IShow();
+  engine::TimedSequence IShow();
   // Every graphic of the banner at `alpha` times the strength the scene gave it.
   void SetAlpha(float alpha);
   std::vector<std::pair<engine::Ref<engine::Graphic>, float>> mGraphics;

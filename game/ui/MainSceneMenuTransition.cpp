@@ -6,7 +6,7 @@
 namespace game {
 
 void MainSceneMenuTransition::Awake() {
-  instance = this;
+  Manager::Awake();
   bool allSet = Panels.size() >= 4;
   for (const auto& panel : Panels) allSet = allSet && bool(panel);
   ReportUnset(*this, "MainSceneMenuTransition", {{"Panels (4 entries)", allSet}});

@@ -3,19 +3,15 @@
 // Shows panel 0 before the first frame, after the panels' own start-up has run.
 #pragma once
 
+#include "game/shared/Manager.h"
 #include "game/ui/MenuTransition.h"
 
 namespace game {
 
-class MainSceneMenuTransition : public MenuTransition {
+class MainSceneMenuTransition : public Manager<MainSceneMenuTransition, MenuTransition> {
  public:
-  static inline MainSceneMenuTransition* instance = nullptr;
-
   void Awake() override;
   void Start() override { Activate(0); }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 };
 
 }  // namespace game

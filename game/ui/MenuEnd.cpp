@@ -39,7 +39,7 @@ void MenuEnd::Fields(engine::FieldVisitor& v) {
 }
 
 void MenuEnd::Awake() {
-  instance = this;
+  Manager::Awake();
   ReportUnset(*this, "MenuEnd",
               {{"txtLevel", bool(txtLevel)},
                {"BtnContuniue", bool(BtnContuniue)},
@@ -65,7 +65,7 @@ void MenuEnd::SetProgressShown(float value) {
 }
 
 void MenuEnd::Activate(bool isWin) {
-  StopAllCoroutines();  // a fill still running from an earlier end screen must not flip the buttons
+  StopAllSequences();  // a fill still running from an earlier end screen must not flip the buttons
   MainSceneMenuTransition::instance->Activate(1);
   if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(MainLevelManager::instance->ActiveLevelUncroppedIndex + 1));
 
@@ -88,10 +88,10 @@ void MenuEnd::Activate(bool isWin) {
   if (imgProgressFront) imgProgressFront->SetSprite(active.Icon);
   if (imgProgressBack) imgProgressBack->SetSprite(active.Icon);
   SetProgressShown(active.GetOldProgress());
-  if (isWin) StartCoroutine(IEndAnim(true, active.GetProgress()));
+  if (isWin) StartSequence(IEndAnim(true, active.GetProgress()));
 }
 
-engine::Routine MenuEnd::IEndAnim(bool isWin, float newProgress) {
+engine::TimedSequence MenuEnd::IEndAnim(bool isWin, float newProgress) {
   co_await engine::WaitForSeconds(0.25f);
   auto fill = [this] { return imgProgressFront ? imgProgressFront->GetFillAmount() : 1.0f; };
   while (fill() < newProgress) {
@@ -166,10 +166,10 @@ void MenuEnd::ShowNewElement(eElementType element) {
     }
     next -= length;
   }
-  StartCoroutine(IDrawShape());
+  StartSequence(IDrawShape());
 }
 
-engine::Routine MenuEnd::IDrawShape() {
+engine::TimedSequence MenuEnd::IDrawShape() {
   constexpr float kDrawTime = 1.0f, kHoldTime = 1.2f;
   // Whole at once, so a player who taps on at once has seen it; then drawn again and again.
   for (auto& dot : mStrokeDots)

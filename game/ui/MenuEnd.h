@@ -12,14 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
 
-class MenuEnd : public engine::Component {
+class MenuEnd : public Manager<MenuEnd> {
  public:
-  static inline MenuEnd* instance = nullptr;
-
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::GameObject> BtnContuniue;
   engine::Ref<engine::GameObject> BtnHome;
@@ -42,9 +41,6 @@ class MenuEnd : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   // Shows panel 1 for the run that just ended, before a win raises the saved level. After a
   // win with a reward under way the picture fills and the continue button comes at the end.
@@ -64,11 +60,11 @@ class MenuEnd : public engine::Component {
  private:
   // 0.25 s, the fill rising at 1.0 per second of game time to `newProgress`, 0.5 s, then the
   // buttons and banners for `isWin`.
-  engine::Routine IEndAnim(bool isWin, float newProgress);
+  engine::TimedSequence IEndAnim(bool isWin, float newProgress);
   void SetProgressShown(float value);
   void ShowNewElement(eElementType element);
   // Shows the shape whole, then draws it again and again, while the screen is up.
-  engine::Routine IDrawShape();
+  engine::TimedSequence IDrawShape();
   std::vector<engine::Ref<engine::GameObject>> mStrokeDots;
 };
 

@@ -30,17 +30,13 @@ void MenuGame::FieldsHud(engine::FieldVisitor& v) {
 }
 
 void MenuGame::Awake() {
-  instance = this;
+  Manager::Awake();
   ReportUnset(*this, "MenuGame",
               {{"ObjMain", bool(ObjMain)},
                {"ObjGame", bool(ObjGame)},
                {"ProgressBar", bool(ProgressBar)},
                {"Tutorials (5 entries)", Tutorials.size() >= 5},
                {"GuildItems", !GuildItems.empty()}});
-}
-
-void MenuGame::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void MenuGame::Reset() {
@@ -159,9 +155,9 @@ void MenuGame::OnClick_Levels() {
   InGameAudioControl::Cue("button");
   MainSceneMenuTransition::instance->Activate(3);
 }
-void MenuGame::StartAfterReset() { StartCoroutine(IStartAfterReset()); }
+void MenuGame::StartAfterReset() { StartSequence(IStartAfterReset()); }
 
-engine::Routine MenuGame::IStartAfterReset() {
+engine::TimedSequence MenuGame::IStartAfterReset() {
   co_await engine::NextFrame();
   if (GameStateManager::GAME_STATE == GameState::MENU && ObjMain && ObjMain->IsActiveSelf()) OnClick_Start();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Text.h"
 #include "game/drawing/IMenuGameObserver.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
@@ -16,10 +17,8 @@ class LevelBanner;
 class UIGuildItem;
 class UIProgressBar;
 
-class MenuGame : public engine::Component {
+class MenuGame : public Manager<MenuGame> {
  public:
-  static inline MenuGame* instance = nullptr;
-
   void Fields(engine::FieldVisitor& v) override {
     Component::Fields(v);
     FieldsHud(v);
@@ -29,7 +28,6 @@ class MenuGame : public engine::Component {
   void Start() override { Reset(); }
   // A stroke still down when the screen goes (the end screen came) is answered as not now.
   void OnDisable() override;
-  void OnDestroy() override;
 
   // --- HUD
   engine::Ref<engine::GameObject> ObjMain;                 // main-menu view: start, settings, levels
@@ -67,7 +65,7 @@ class MenuGame : public engine::Component {
  private:
   void FieldsHud(engine::FieldVisitor& v);
   void ShowWhereYouAre();
-  engine::Routine IStartAfterReset();
+  engine::TimedSequence IStartAfterReset();
   bool HasBoss = false;
 
   // --- Draw surface

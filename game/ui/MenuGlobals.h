@@ -2,17 +2,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class MenuGlobals : public engine::Component {
+class MenuGlobals : public Manager<MenuGlobals> {
  public:
-  static inline MenuGlobals* instance = nullptr;
-
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   void Reset() {}
 };
 

@@ -40,7 +40,7 @@ void MenuPractice::Fields(engine::FieldVisitor& v) {
 }
 
 void MenuPractice::Awake() {
-  instance = this;
+  Manager::Awake();
   ReportUnset(*this, "MenuPractice",
               {{"DrawArea", bool(DrawArea)}, {"txtPrompt", bool(txtPrompt)}, {"txtResult", bool(txtResult)}});
 }

@@ -9,13 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Text.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
 
-class MenuPractice : public engine::Component {
+class MenuPractice : public Manager<MenuPractice> {
  public:
-  static inline MenuPractice* instance = nullptr;
   // Strokes asked of each owned element in one round.
   static constexpr int kStrokesPerElement = 3;
   // Panel number of this screen in the switcher.
@@ -30,9 +30,6 @@ class MenuPractice : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   void Update() override;
 
   // The owned elements, in the order they are won: earth first.

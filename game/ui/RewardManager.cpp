@@ -11,7 +11,7 @@
 namespace game {
 
 void RewardManager::Awake() {
-  instance = this;
+  Manager::Awake();
   for (std::size_t i = 0; i < RewardsItems.size(); ++i) {
     RewardItem& item = RewardsItems[i];
     if (item.RewardLevel >= item.StartLevel) continue;
@@ -22,10 +22,6 @@ void RewardManager::Awake() {
     item.RewardLevel = item.StartLevel;
   }
   ActiveProgress = GetActiveProgress();
-}
-
-void RewardManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 const RewardItem* RewardManager::GetActiveProgress() const {

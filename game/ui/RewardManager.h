@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 #include "game/shared/eElementType.h"
 #include "game/ui/RewardItem.h"
 
 namespace game {
 
-class RewardManager : public engine::Component {
+class RewardManager : public Manager<RewardManager> {
  public:
-  static inline RewardManager* instance = nullptr;
-
   // In order; entries 0 to 3 unlock fire, air, water and electric.
   std::vector<RewardItem> RewardsItems;
   const RewardItem* ActiveProgress = nullptr;  // an entry of RewardsItems; none once all are finished
@@ -24,7 +23,6 @@ class RewardManager : public engine::Component {
     v("RewardsItems", RewardsItems);
   }
   void Awake() override;
-  void OnDestroy() override;
 
   // The first entry not finished, or none.
   const RewardItem* GetActiveProgress() const;

@@ -33,7 +33,7 @@ void StrokeFeedback::Fields(engine::FieldVisitor& v) {
 }
 
 void StrokeFeedback::Awake() {
-  instance = this;
+  Manager::Awake();
   if (imgReasonBack) mReasonBackAlpha = imgReasonBack->GetColor().a;
   ShowReason(false);
 }
@@ -41,10 +41,6 @@ void StrokeFeedback::Awake() {
 void StrokeFeedback::ShowReason(bool shown) {
   if (txtReason) txtReason->GetGameObject().SetActive(shown);
   if (imgReasonBack) imgReasonBack->GetGameObject().SetActive(shown);
-}
-
-void StrokeFeedback::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 std::string StrokeFeedback::ReasonText(eFizzle reason, eElementType shape) {

@@ -9,14 +9,13 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/player/StrokeAnswer.h"
+#include "game/shared/Manager.h"
+#include "game/ui/StrokeAnswer.h"
 
 namespace game {
 
-class StrokeFeedback : public engine::Component {
+class StrokeFeedback : public Manager<StrokeFeedback> {
  public:
-  static inline StrokeFeedback* instance = nullptr;
-
   engine::Ref<engine::Image> imgBand;    // the visible draw band, over the draw area
   engine::Ref<engine::Text> txtReason;   // the fizzle's reason, shown for a moment
   engine::Ref<engine::Image> imgReasonBack;  // its backing, shown and faded with it; may be unset
@@ -24,7 +23,6 @@ class StrokeFeedback : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   // Called by AnswerFizzle in the frame the stroke ends. Takes the trail's dots from the draw

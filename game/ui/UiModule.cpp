@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/shared/ExecutionOrder.h"
+#include "game/ui/AutoStart.h"
 #include "game/ui/ColorPaletteManager.h"
 #include "game/ui/GhostFinger.h"
 #include "game/ui/Globals.h"
@@ -75,6 +76,7 @@ void RegisterUi(engine::Runtime& runtime) {
   r.Add<InGameAudioControl>("InGameAudioControl", ExecutionOrder::DeviceAndHooks);
   r.Add<ColorPaletteManager>("ColorPaletteManager", ExecutionOrder::DeviceAndHooks);
   r.Add<ScreenNeverSleep>("ScreenNeverSleep", ExecutionOrder::DeviceAndHooks);
+  r.Add<AutoStart>("AutoStart");
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 void Utility::Refresh() {
-  StopAllCoroutines();
+  StopAllSequences();
   IsHapticEnabled = CommonSaves::instance->GetVibrationState();
   IsHapticWorking = false;
 }
@@ -17,10 +17,10 @@ void Utility::Haptic(int value, bool isForce) {
   if (!IsHapticEnabled) return;
   if (IsHapticWorking && !isForce) return;
   IsHapticWorking = true;
-  StartCoroutine(IHaptic(value));
+  StartSequence(IHaptic(value));
 }
 
-engine::Routine Utility::IHaptic(int value) {
+engine::TimedSequence Utility::IHaptic(int value) {
   for (int i = 0; i < value; ++i) {
     GetRuntime().GetServices().device->LightImpact();
     co_await engine::WaitForSeconds(0.05f);

@@ -3,20 +3,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/shared/Manager.h"
 
 namespace game {
 
-class Utility : public engine::Component {
+class Utility : public Manager<Utility> {
  public:
-  static inline Utility* instance = nullptr;
-
   bool IsHapticEnabled = false;  // copy of the vibration switch, taken by Refresh; off until then
   bool IsHapticWorking = false;  // a pulse train is running; a flag, not a lock
 
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   // Takes the vibration switch again and cuts a train under way.
   void Refresh();
@@ -25,7 +20,7 @@ class Utility : public engine::Component {
   void Haptic(int value, bool isForce);
 
  private:
-  engine::Routine IHaptic(int value);
+  engine::TimedSequence IHaptic(int value);
 };
 
 }  // namespace game

@@ -37,16 +37,16 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-Coroutine Component::StartCoroutine(Routine routine) {
+SequenceHandle Component::StartSequence(TimedSequence sequence) {
   // An inactive object cannot run sequences: nothing starts (as game engines do it).
   if (!mGameObject->IsActiveInHierarchy() || mDestroyed) {
-    GetRuntime().GetLog().Write("StartCoroutine on inactive object " + mGameObject->GetName() + " ignored");
+    GetRuntime().GetLog().Write("StartSequence on inactive object " + mGameObject->GetName() + " ignored");
     return {};
   }
-  return GetScene().Sequences().Start(*this, std::move(routine));
+  return GetScene().Sequences().Start(*this, std::move(sequence));
 }
 
-void Component::StopCoroutine(Coroutine handle) { GetScene().Sequences().Stop(handle); }
-void Component::StopAllCoroutines() { GetScene().Sequences().StopAll(*this); }
+void Component::StopSequence(SequenceHandle handle) { GetScene().Sequences().Stop(handle); }
+void Component::StopAllSequences() { GetScene().Sequences().StopAll(*this); }
 
 }  // namespace engine

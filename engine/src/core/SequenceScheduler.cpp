@@ -1,4 +1,4 @@
-// Timed-sequence scheduling; the resume rules are written down in Coroutine.h.
+// Timed-sequence scheduling; the resume rules are written down in TimedSequence.h.
 #include "engine/core/SequenceScheduler.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+void WaitForSeconds::await_suspend(TimedSequence::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait.kind = WaitCondition::Kind::Seconds;
   p.wait.resumeAt = (p.scheduler ? p.scheduler->Now() : 0.0) + seconds;
@@ -20,8 +20,8 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
 
 SequenceScheduler::~SequenceScheduler() { StopEverything(); }
 
-Coroutine SequenceScheduler::Start(Component& owner, Routine routine) {
-  Routine::Handle h = routine.Release();
+SequenceHandle SequenceScheduler::Start(Component& owner, TimedSequence sequence) {
+  TimedSequence::Handle h = sequence.Release();
   if (!h) return {};
   h.promise().scheduler = this;
   auto* e = new Entry{h, &owner, mNextId++, mFrame};
@@ -30,7 +30,7 @@ Coroutine SequenceScheduler::Start(Component& owner, Routine routine) {
   bool outer = !mResuming;
   mResuming = true;  // keep `e` alive through its first step
   Step(*e);
-  Coroutine result = e->finished ? Coroutine{} : Coroutine{e->id};
+  SequenceHandle result = e->finished ? SequenceHandle{} : SequenceHandle{e->id};
   if (outer) {
     mResuming = false;
     Compact();
@@ -74,7 +74,7 @@ void SequenceScheduler::StopEntry(Entry& e) {
   if (!e.executing) Finish(e);  // a running frame is destroyed when its step returns
 }
 
-void SequenceScheduler::Stop(Coroutine handle) {
+void SequenceScheduler::Stop(SequenceHandle handle) {
   if (!handle) return;
   for (Entry* e : mEntries)
     if (e->id == handle.id) {
@@ -149,7 +149,7 @@ void SequenceScheduler::Compact() {
   mEntries.erase(it, mEntries.end());
 }
 
-bool SequenceScheduler::IsRunning(Coroutine handle) const {
+bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
   for (const Entry* e : mEntries)
     if (e->id == handle.id) return !e->finished && !e->stopped;
   return false;

@@ -111,12 +111,15 @@ struct Rows {
   std::uint32_t Known = 0;       // a bit per row whose NearestIndex is filled
 };
 
+#if !defined(__SSE2__)
+// Only the generic EqualMask reads these: with SSE2 the sign bits come out in one instruction.
 const Ints LaneBits[ChunkCount] = {
     {1 << 0, 1 << 1, 1 << 2, 1 << 3},     {1 << 4, 1 << 5, 1 << 6, 1 << 7},
     {1 << 8, 1 << 9, 1 << 10, 1 << 11},   {1 << 12, 1 << 13, 1 << 14, 1 << 15},
     {1 << 16, 1 << 17, 1 << 18, 1 << 19}, {1 << 20, 1 << 21, 1 << 22, 1 << 23},
     {1 << 24, 1 << 25, 1 << 26, 1 << 27}, {1 << 28, 1 << 29, 1 << 30, static_cast<std::int32_t>(1u << 31)},
 };
+#endif
 
 float Smallest(const Floats (&row)[ChunkCount]) {
   return MinLane(Min(Min(Min(row[0], row[1]), Min(row[2], row[3])), Min(Min(row[4], row[5]), Min(row[6], row[7]))));

@@ -1,6 +1,6 @@
 // FilePreferences: load once, then rewrite the whole JSON file atomically on every change.
 // Leans on nlohmann_json and POSIX open/write/fsync/rename; no exceptions escape to the game.
-#include <engine/services/FilePreferences.h>
+#include "engine/services/FilePreferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +19,7 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+
 #include "engine/core/NumberText.h"
 #include "engine/services/SafeFile.h"
 
@@ -160,104 +161,104 @@ const char* TypeName(const StoredValue& value) {
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path file, LogFn log) : file_(std::move(file)), log_(std::move(log)) {
+FilePreferences::FilePreferences(std::filesystem::path file, LogFn log) : mFile(std::move(file)), mLog(std::move(log)) {
   Load();
 }
 
 FilePreferences::FilePreferences(FilePreferences&& other) noexcept
-    : file_(std::move(other.file_)),
-      log_(std::move(other.log_)),
-      values_(std::move(other.values_)),
-      dirty_(other.dirty_),
-      onDisk_(std::move(other.onDisk_)),
-      loaded_(std::move(other.loaded_)),
-      retyped_(std::move(other.retyped_)),
-      retypedFrom_(std::move(other.retypedFrom_)),
-      keptAside_(other.keptAside_),
-      savingOff_(other.savingOff_),
-      locked_(other.locked_),
-      lockFd_(std::exchange(other.lockFd_, -1)) {}
+    : mFile(std::move(other.mFile)),
+      mLog(std::move(other.mLog)),
+      mValues(std::move(other.mValues)),
+      mDirty(other.mDirty),
+      mOnDisk(std::move(other.mOnDisk)),
+      mLoaded(std::move(other.mLoaded)),
+      mRetyped(std::move(other.mRetyped)),
+      mRetypedFrom(std::move(other.mRetypedFrom)),
+      mKeptAside(other.mKeptAside),
+      mSavingOff(other.mSavingOff),
+      mLocked(other.mLocked),
+      mLockFd(std::exchange(other.mLockFd, -1)) {}
 
 FilePreferences::~FilePreferences() {
-  if (lockFd_ >= 0) ::close(lockFd_);  // closing drops the lock
+  if (mLockFd >= 0) ::close(mLockFd);  // closing drops the lock
 }
 
 void FilePreferences::Log(const std::string& line) const {
-  if (log_) log_(OneLine("preferences: " + file_.string() + ": " + line));
+  if (mLog) mLog(OneLine("preferences: " + mFile.string() + ": " + line));
 }
 
 void FilePreferences::Load() {
   std::string text;
   bool missing = false;
-  FileResult read = ReadRegularFile(file_, kMaxFileBytes, text, missing);
+  FileResult read = ReadRegularFile(mFile, kMaxFileBytes, text, missing);
   if (missing) return;  // first run
-  onDisk_ = text;
+  mOnDisk = text;
   std::string problem;
   if (!read.ok()) {
     // A file that is there but cannot be read may hold real progress: leave it exactly as it is.
     if (read.error.rfind("file is too large", 0) != 0) {
-      savingOff_ = true;
+      mSavingOff = true;
       Log(read.error + "; using defaults and not saving, so the file stays as it is");
       return;
     }
     problem = read.error;
   } else {
-    problem = ParseStore(text, values_);
+    problem = ParseStore(text, mValues);
   }
   if (problem.empty()) {
-    loaded_ = values_;
+    mLoaded = mValues;
     return;
   }
 
   // Keep the bad file for whoever wants to recover it by hand, before any write can replace it.
-  values_.clear();
+  mValues.clear();
   std::string moveError;
-  fs::path aside = MoveAside(file_, moveError, false);
+  fs::path aside = MoveAside(mFile, moveError, false);
   if (aside.empty()) {
-    savingOff_ = true;
+    mSavingOff = true;
     Log(problem + "; using defaults; " + moveError + "; not saving, so the file stays as it is");
   } else {
-    onDisk_.reset();
+    mOnDisk.reset();
     Log(problem + "; using defaults; bad file kept as " + aside.filename().string());
   }
 }
 
 bool FilePreferences::TakeLock() {
-  if (locked_) return true;
-  fs::path folder = file_.parent_path();
+  if (mLocked) return true;
+  fs::path folder = mFile.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return true;  // the save itself says why the folder is missing
   // One writer per data folder: the lock lives as long as this store and dies with the process.
-  lockFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+  mLockFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (mLockFd >= 0 && ::flock(mLockFd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
-    ::close(lockFd_);
-    lockFd_ = -1;
+    ::close(mLockFd);
+    mLockFd = -1;
     if (error == EWOULDBLOCK) {
-      savingOff_ = true;
+      mSavingOff = true;
       Log("another game is saving in " + folder.string() + "; this one plays on without saving");
       return false;
     }
   }
   // A folder that cannot be opened cannot be locked; the unique temp names still keep the file whole.
-  locked_ = true;
+  mLocked = true;
 
   // Another game may have saved after this one read the file and since quit: writing now would
   // take its progress back.
   std::string text;
   bool missing = false;
-  FileResult read = ReadRegularFile(file_, kMaxFileBytes, text, missing);
-  const bool same = missing ? !onDisk_.has_value() : (read.ok() && onDisk_ && *onDisk_ == text);
+  FileResult read = ReadRegularFile(mFile, kMaxFileBytes, text, missing);
+  const bool same = missing ? !mOnDisk.has_value() : (read.ok() && mOnDisk && *mOnDisk == text);
   if (!same) {
-    savingOff_ = true;
+    mSavingOff = true;
     Log("changed by another game since this one read it; this one plays on without saving");
     return false;
   }
   // Holding the lock, no other writer is at work: temp files here are what killed writers left.
-  const std::string prefix = TempPrefix(file_);
-  const std::string oldTemp = file_.filename().string() + ".tmp";
+  const std::string prefix = TempPrefix(mFile);
+  const std::string oldTemp = mFile.filename().string() + ".tmp";
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) == 0 || name == oldTemp) ::unlink(entry.path().c_str());
@@ -266,9 +267,9 @@ bool FilePreferences::TakeLock() {
 }
 
 void FilePreferences::Save() {
-  if (savingOff_ || !TakeLock()) return;
+  if (mSavingOff || !TakeLock()) return;
   Json json = Json::object();
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : mValues) {
     if (const int* i = std::get_if<int>(&value)) {
       json[key] = *i;
     } else if (const float* f = std::get_if<float>(&value)) {
@@ -279,92 +280,70 @@ void FilePreferences::Save() {
   }
   // Invalid UTF-8 cannot go into JSON as is; replacing it keeps the file readable.
   std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (!retyped_.empty() && onDisk_) {
+  if (!mRetyped.empty() && mOnDisk) {
     // A value of another type is about to replace what the file held: keep the file as it was.
     std::string error;
-    fs::path aside = MoveAside(file_, error, true);
-    Log("key " + Quoted(retyped_) + " held " + retypedFrom_ + "; " +
+    fs::path aside = MoveAside(mFile, error, true);
+    Log("key " + Quoted(mRetyped) + " held " + mRetypedFrom + "; " +
         (aside.empty() ? error : "the file as it was is kept as " + aside.filename().string()));
     if (aside.empty()) {
-      dirty_ = true;
+      mDirty = true;
       return;
     }
-    retyped_.clear();
-    keptAside_ = true;
+    mRetyped.clear();
+    mKeptAside = true;
   }
-  FileResult result = WriteFileAtomically(file_, text);
+  FileResult result = WriteFileAtomically(mFile, text);
   if (result.ok()) {
-    dirty_ = false;
-    onDisk_ = std::move(text);
+    mDirty = false;
+    mOnDisk = std::move(text);
   } else {
-    dirty_ = true;
+    mDirty = true;
     Log("save failed, keeping values in memory: " + result.error);
   }
 }
 
 void FilePreferences::Put(std::string_view key, Value value) {
-  auto it = values_.find(key);
-  if (it == values_.end()) {
-    values_.emplace(std::string(key), std::move(value));
+  auto it = mValues.find(key);
+  if (it == mValues.end()) {
+    mValues.emplace(std::string(key), std::move(value));
   } else if (it->second != value) {
-    auto loaded = loaded_.find(key);
-    if (!keptAside_ && retyped_.empty() && loaded != loaded_.end() && loaded->second.index() != value.index()) {
-      retyped_ = std::string(key);
-      retypedFrom_ = TypeName(loaded->second);
+    auto loaded = mLoaded.find(key);
+    if (!mKeptAside && mRetyped.empty() && loaded != mLoaded.end() && loaded->second.index() != value.index()) {
+      mRetyped = std::string(key);
+      mRetypedFrom = TypeName(loaded->second);
     }
     it->second = std::move(value);
-  } else if (!dirty_) {
+  } else if (!mDirty) {
     return;  // same value already on disk: spare the fsync
   }
   Save();
 }
-bool FilePreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-int FilePreferences::GetInt(std::string_view key, int defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+const Preferences::Value* FilePreferences::Find(std::string_view key) const {
+  auto it = mValues.find(key);
+  return it == mValues.end() ? nullptr : &it->second;
 }
 
-float FilePreferences::GetFloat(std::string_view key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const float* value = std::get_if<float>(&it->second);
-  return value ? *value : defaultValue;
-}
-
-std::string FilePreferences::GetString(std::string_view key, std::string_view defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(defaultValue);
-  const std::string* value = std::get_if<std::string>(&it->second);
-  return value ? *value : std::string(defaultValue);
-}
-
-void FilePreferences::SetInt(std::string_view key, int value) { Put(key, value); }
-
-void FilePreferences::SetFloat(std::string_view key, float value) {
-  if (!std::isfinite(value)) {
+void FilePreferences::Set(std::string_view key, Value value) {
+  if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
     Log("refusing non-finite float for key " + Quoted(key));
     return;
   }
-  Put(key, value);
+  Put(key, std::move(value));
 }
 
-void FilePreferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
-
 void FilePreferences::DeleteKey(std::string_view key) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    values_.erase(it);
-  } else if (!dirty_) {
+  auto it = mValues.find(key);
+  if (it != mValues.end()) {
+    mValues.erase(it);
+  } else if (!mDirty) {
     return;
   }
   Save();
 }
 
 void FilePreferences::DeleteAll() {
-  values_.clear();
+  mValues.clear();
   Save();
 }
 

@@ -1,9 +1,11 @@
 // MemoryPreferences: the preference store kept in a map, with every change recorded in order.
 // Leans on nothing but the standard library; the float text matches what the file store writes.
-#include <engine/services/MemoryPreferences.h>
+#include "engine/services/MemoryPreferences.h"
 
 #include <charconv>
 #include <ostream>
+#include <utility>
+
 #include "engine/core/NumberText.h"
 
 namespace engine {
@@ -18,52 +20,30 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-bool MemoryPreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-int MemoryPreferences::GetInt(std::string_view key, int defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+const Preferences::Value* MemoryPreferences::Find(std::string_view key) const {
+  auto it = mValues.find(key);
+  return it == mValues.end() ? nullptr : &it->second;
 }
 
-float MemoryPreferences::GetFloat(std::string_view key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const float* value = std::get_if<float>(&it->second);
-  return value ? *value : defaultValue;
-}
-
-std::string MemoryPreferences::GetString(std::string_view key, std::string_view defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(defaultValue);
-  const std::string* value = std::get_if<std::string>(&it->second);
-  return value ? *value : std::string(defaultValue);
-}
-
-void MemoryPreferences::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
-  writes_.push_back({std::string(key), std::to_string(value), Write::Op::SetInt});
-}
-
-void MemoryPreferences::SetFloat(std::string_view key, float value) {
-  values_.insert_or_assign(std::string(key), value);
-  writes_.push_back({std::string(key), FloatText(value), Write::Op::SetFloat});
-}
-
-void MemoryPreferences::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
-  writes_.push_back({std::string(key), std::string(value), Write::Op::SetString});
+void MemoryPreferences::Set(std::string_view key, Value value) {
+  if (const int* i = std::get_if<int>(&value)) {
+    mWrites.push_back({std::string(key), std::to_string(*i), Write::Op::SetInt});
+  } else if (const float* f = std::get_if<float>(&value)) {
+    mWrites.push_back({std::string(key), FloatText(*f), Write::Op::SetFloat});
+  } else {
+    mWrites.push_back({std::string(key), std::get<std::string>(value), Write::Op::SetString});
+  }
+  mValues.insert_or_assign(std::string(key), std::move(value));
 }
 
 void MemoryPreferences::DeleteKey(std::string_view key) {
-  if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-  writes_.push_back({std::string(key), {}, Write::Op::DeleteKey});
+  if (auto it = mValues.find(key); it != mValues.end()) mValues.erase(it);
+  mWrites.push_back({std::string(key), {}, Write::Op::DeleteKey});
 }
 
 void MemoryPreferences::DeleteAll() {
-  values_.clear();
-  writes_.push_back({{}, {}, Write::Op::DeleteAll});
+  mValues.clear();
+  mWrites.push_back({{}, {}, Write::Op::DeleteAll});
 }
 
 std::ostream& operator<<(std::ostream& out, const MemoryPreferences::Write& write) {

@@ -50,13 +50,13 @@ class PhaseWatcher : public Component {
   bool fireInUpdate = false;
   std::vector<std::string> journal;
 
-  void Start() override { StartCoroutine(Watch()); }
+  void Start() override { StartSequence(Watch()); }
   void Update() override {
     if (fireInUpdate) animator->SetTrigger("DodgeBack"), fireInUpdate = false;
     Note("update");
   }
   void LateUpdate() override { Note("late"); }
-  Routine Watch() {
+  TimedSequence Watch() {
     for (;;) {
       co_await NextFrame();
       Note("sequence");

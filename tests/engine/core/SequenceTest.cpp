@@ -12,43 +12,43 @@ class Runner : public Component {
   std::vector<std::string> log;
   int counter = 0;
   bool flag = false;
-  Coroutine other;
+  SequenceHandle other;
 
-  Routine Frames3() {
+  TimedSequence Frames3() {
     log.push_back("a");
     co_await NextFrame();
     log.push_back("b");
     co_await NextFrame();
     log.push_back("c");
   }
-  Routine Seconds(float s) {
+  TimedSequence Seconds(float s) {
     log.push_back("start");
     co_await WaitForSeconds(s);
     log.push_back("done");
   }
-  Routine Until() {
+  TimedSequence Until() {
     co_await WaitUntil([this] { return flag; });
     log.push_back("flag");
   }
-  Routine Forever() {
+  TimedSequence Forever() {
     for (;;) {
       ++counter;
       co_await NextFrame();
     }
   }
-  Routine StopSelf() {
+  TimedSequence StopSelf() {
     log.push_back("before");
-    StopAllCoroutines();
+    StopAllSequences();
     log.push_back("same step goes on");
     co_await NextFrame();
     log.push_back("never");
   }
-  Routine StopOther() {
+  TimedSequence StopOther() {
     co_await NextFrame();
-    StopCoroutine(other);
+    StopSequence(other);
     log.push_back("stopped other");
   }
-  Routine Throws() {
+  TimedSequence Throws() {
     co_await NextFrame();
     throw std::runtime_error("bad step");
   }
@@ -66,7 +66,7 @@ class SequenceTest : public CoreTest {
 };
 
 TEST_F(SequenceTest, FirstStepRunsAtOnceThenOneStepPerFrame) {
-  Coroutine c = r->StartCoroutine(r->Frames3());
+  SequenceHandle c = r->StartSequence(r->Frames3());
   EXPECT_EQ(r->log, (std::vector<std::string>{"a"}));
   EXPECT_TRUE(scene->Sequences().IsRunning(c));
   Frames(1);
@@ -78,7 +78,7 @@ TEST_F(SequenceTest, FirstStepRunsAtOnceThenOneStepPerFrame) {
 }
 
 TEST_F(SequenceTest, WaitForSecondsCountsGameTimeAndFreezesAtTimeScaleZero) {
-  r->StartCoroutine(r->Seconds(1.0f));
+  r->StartSequence(r->Seconds(1.0f));
   Frames(59);
   EXPECT_EQ(r->log.size(), 1u);
   rt.GetClock().SetTimeScale(0);
@@ -90,7 +90,7 @@ TEST_F(SequenceTest, WaitForSecondsCountsGameTimeAndFreezesAtTimeScaleZero) {
 }
 
 TEST_F(SequenceTest, WaitUntilResumesInTheFirstFrameTheConditionHolds) {
-  r->StartCoroutine(r->Until());
+  r->StartSequence(r->Until());
   Frames(3);
   EXPECT_TRUE(r->log.empty());
   r->flag = true;
@@ -101,13 +101,13 @@ TEST_F(SequenceTest, WaitUntilResumesInTheFirstFrameTheConditionHolds) {
 TEST_F(SequenceTest, StopsByHandleByComponentByDeactivationAndByDestruction) {
   struct Case {
     const char* how;
-    std::function<void(SequenceTest&, Coroutine)> stop;
+    std::function<void(SequenceTest&, SequenceHandle)> stop;
   };
   std::vector<Case> cases = {
-      {"handle", [](SequenceTest& t, Coroutine c) { t.r->StopCoroutine(c); }},
-      {"component", [](SequenceTest& t, Coroutine) { t.r->StopAllCoroutines(); }},
-      {"deactivation", [](SequenceTest& t, Coroutine) { t.obj->SetActive(false); }},
-      {"destruction", [](SequenceTest& t, Coroutine) { t.scene->Destroy(*t.obj); }},
+      {"handle", [](SequenceTest& t, SequenceHandle c) { t.r->StopSequence(c); }},
+      {"component", [](SequenceTest& t, SequenceHandle) { t.r->StopAllSequences(); }},
+      {"deactivation", [](SequenceTest& t, SequenceHandle) { t.obj->SetActive(false); }},
+      {"destruction", [](SequenceTest& t, SequenceHandle) { t.scene->Destroy(*t.obj); }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -115,7 +115,7 @@ TEST_F(SequenceTest, StopsByHandleByComponentByDeactivationAndByDestruction) {
     scene = rt.GetScene();
     obj = &scene->CreateGameObject("runner");
     r = obj->AddComponent<Runner>();
-    Coroutine h = r->StartCoroutine(r->Forever());
+    SequenceHandle h = r->StartSequence(r->Forever());
     Frames(2);
     EXPECT_EQ(r->counter, 3);
     bool destroyed = std::string(c.how) == "destruction";
@@ -135,7 +135,7 @@ TEST_F(SequenceTest, StopsByHandleByComponentByDeactivationAndByDestruction) {
 TEST_F(SequenceTest, DeactivationStopsSequencesOfDescendantsToo) {
   auto& child = scene->CreateGameObject("child", &obj->GetTransform());
   auto* cr = child.AddComponent<Runner>();
-  cr->StartCoroutine(cr->Forever());
+  cr->StartSequence(cr->Forever());
   obj->SetActive(false);
   EXPECT_EQ(scene->Sequences().RunningCount(), 0u);
   obj->SetActive(true);
@@ -144,15 +144,15 @@ TEST_F(SequenceTest, DeactivationStopsSequencesOfDescendantsToo) {
 }
 
 TEST_F(SequenceTest, ASequenceStoppedFromInsideItselfFinishesItsStepAndNeverResumes) {
-  r->StartCoroutine(r->StopSelf());
+  r->StartSequence(r->StopSelf());
   Frames(3);
   EXPECT_EQ(r->log, (std::vector<std::string>{"before", "same step goes on"}));
   EXPECT_EQ(scene->Sequences().RunningCount(), 0u);
 }
 
 TEST_F(SequenceTest, ASequenceCanStopAnotherOfTheSameComponent) {
-  r->other = r->StartCoroutine(r->Forever());
-  r->StartCoroutine(r->StopOther());
+  r->other = r->StartSequence(r->Forever());
+  r->StartSequence(r->StopOther());
   Frames(1);
   int at = r->counter;
   Frames(3);
@@ -163,14 +163,14 @@ TEST_F(SequenceTest, ASequenceCanStopAnotherOfTheSameComponent) {
 TEST_F(SequenceTest, ASequenceStartedInsideAnotherDoesNotRunTwiceInOneFrame) {
   struct Starter : Component {
     Runner* target;
-    Routine Go() {
+    TimedSequence Go() {
       co_await NextFrame();
-      target->StartCoroutine(target->Frames3());
+      target->StartSequence(target->Frames3());
     }
   };
   auto* s = obj->AddComponent<Starter>();
   s->target = r;
-  s->StartCoroutine(s->Go());
+  s->StartSequence(s->Go());
   Frames(1);
   EXPECT_EQ(r->log, (std::vector<std::string>{"a"}));
   Frames(1);
@@ -178,15 +178,15 @@ TEST_F(SequenceTest, ASequenceStartedInsideAnotherDoesNotRunTwiceInOneFrame) {
 }
 
 TEST_F(SequenceTest, AnExceptionEndsTheSequenceWithALogLine) {
-  r->StartCoroutine(r->Throws());
+  r->StartSequence(r->Throws());
   Frames(2);
   EXPECT_EQ(scene->Sequences().RunningCount(), 0u);
   EXPECT_TRUE(rt.GetLog().Contains("bad step"));
 }
 
-TEST_F(SequenceTest, StartCoroutineOnAnInactiveObjectStartsNothing) {
+TEST_F(SequenceTest, StartSequenceOnAnInactiveObjectStartsNothing) {
   obj->SetActive(false);
-  EXPECT_FALSE(r->StartCoroutine(r->Forever()));
+  EXPECT_FALSE(r->StartSequence(r->Forever()));
   EXPECT_EQ(r->counter, 0);
 }
 

@@ -1,6 +1,6 @@
 // Text assets from a folder on disk when the folder is not what the game expects: missing, a
 // file, holding folders or empty files. Leans on a fresh temp folder per test.
-#include <engine/services/Resources.h>
+#include "engine/services/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Behaviour every preference store shares, run against the file store and the in-memory fake alike.
 // Leans on GoogleTest value parameters; the fake's change record is checked at the end.
-#include <engine/services/FilePreferences.h>
-#include <engine/services/MemoryPreferences.h>
+#include "engine/services/FilePreferences.h"
+#include "engine/services/MemoryPreferences.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A level named for one visit (the browser's ?level=N) over the saved game: played, never written
 // over the player's progress, and progress made on the visit kept.
-#include <engine/services/MemoryPreferences.h>
-#include <engine/services/VisitPreferences.h>
+#include "engine/services/MemoryPreferences.h"
+#include "engine/services/VisitPreferences.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 //   Update, LateUpdate           every frame while active and enabled
 //   OnCollisionEnter, OnTriggerEnter   in the physics phase, once per new contact pair
 //   OnDisable  when deactivated or destroyed;  OnDestroy  once, when destroyed
-// Deactivating the object stops every timed sequence of its components (see Coroutine.h).
+// Deactivating the object stops every timed sequence of its components (see TimedSequence.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/TimedSequence.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -66,9 +66,9 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  Coroutine StartCoroutine(Routine routine);
-  void StopCoroutine(Coroutine handle);
-  void StopAllCoroutines();
+  SequenceHandle StartSequence(TimedSequence sequence);
+  void StopSequence(SequenceHandle handle);
+  void StopAllSequences();
 
   const ComponentInfo* GetInfo() const { return mInfo; }
   int ExecutionOrder() const;

@@ -112,7 +112,6 @@ class Scene {
   void AddRoot(GameObject& o);
   void RemoveRoot(GameObject& o);
   void DestroyNow(GameObject& o);
-  void ForgetPending(GameObject& o);
 
   Runtime& mRuntime;
   std::string mName;

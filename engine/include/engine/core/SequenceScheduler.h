@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/TimedSequence.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ class SequenceScheduler {
   void SetErrorSink(ErrorSink sink) { mErrorSink = std::move(sink); }
 
   // Runs the first step at once. Returns an empty handle when the sequence ended in that step.
-  Coroutine Start(Component& owner, Routine routine);
-  void Stop(Coroutine handle);
+  SequenceHandle Start(Component& owner, TimedSequence sequence);
+  void Stop(SequenceHandle handle);
   void StopAll(const Component& owner);
   // Stops the sequences of every component whose object is not active in the hierarchy.
   void StopInactive();
@@ -36,7 +36,7 @@ class SequenceScheduler {
   // A sequence started during this frame is not resumed again in it.
   void ResumeAll(std::uint64_t frame, double now);
 
-  bool IsRunning(Coroutine handle) const;
+  bool IsRunning(SequenceHandle handle) const;
   std::size_t RunningCount() const { return mLive; }
   std::uint64_t StartedCount() const { return mNextId - 1; }
   std::uint64_t FinishedCount() const { return mFinished; }
@@ -46,7 +46,7 @@ class SequenceScheduler {
 
  private:
   struct Entry {
-    Routine::Handle handle;
+    TimedSequence::Handle handle;
     Component* owner;
     std::uint64_t id;
     std::uint64_t lastFrame;

@@ -39,15 +39,10 @@ class Camera final : public Component {
   static Camera* Main(Scene& scene);
 
   float GetFieldOfView() const { return mFieldOfView; }
-  void SetFieldOfView(float degrees) { mFieldOfView = degrees; }
   float GetNearClipPlane() const { return mNear; }
-  void SetNearClipPlane(float distance) { mNear = distance; }
   float GetFarClipPlane() const { return mFar; }
-  void SetFarClipPlane(float distance) { mFar = distance; }
   CameraClearFlags GetClearFlags() const { return mClearFlags; }
-  void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
   Color GetBackgroundColor() const { return mBackground; }
-  void SetBackgroundColor(const Color& color) { mBackground = color; }
 
   /// Screen width over height, from the runtime's screen.
   float GetAspect() const;

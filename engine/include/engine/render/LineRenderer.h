@@ -26,23 +26,16 @@ class LineRenderer final : public Component {
   void SetPosition(std::size_t index, const Vector3& position) { mPositions.at(index) = position; }
   Vector3 GetPosition(std::size_t index) const { return mPositions.at(index); }
   void AddPosition(const Vector3& position) { mPositions.push_back(position); }
-  void SetPositions(std::span<const Vector3> positions) { mPositions.assign(positions.begin(), positions.end()); }
   std::span<const Vector3> GetPositions() const { return mPositions; }
   /// A position as the front end draws it: in world space whatever `useWorldSpace` says.
   Vector3 GetWorldPosition(std::size_t index) const;
 
   float GetStartWidth() const { return mStartWidth; }
   float GetEndWidth() const { return mEndWidth; }
-  void SetWidth(float start, float end) { mStartWidth = start, mEndWidth = end; }
-  void SetWidth(float width) { SetWidth(width, width); }
   Color GetStartColor() const { return mStartColor; }
   Color GetEndColor() const { return mEndColor; }
-  void SetColors(const Color& start, const Color& end) { mStartColor = start, mEndColor = end; }
-  void SetColor(const Color& color) { SetColors(color, color); }
   bool GetUseWorldSpace() const { return mUseWorldSpace; }
-  void SetUseWorldSpace(bool world) { mUseWorldSpace = world; }
   bool GetLoop() const { return mLoop; }
-  void SetLoop(bool loop) { mLoop = loop; }
 
  private:
   std::vector<Vector3> mPositions;

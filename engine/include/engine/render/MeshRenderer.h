@@ -38,9 +38,7 @@ class MeshRenderer final : public Component {
   void OnDisable() override;
 
   MeshShape GetMesh() const { return mMesh; }
-  void SetMesh(MeshShape mesh) { mMesh = mesh; }
   const std::string& GetMeshName() const { return mMeshName; }
-  void SetMeshName(std::string name) { mMeshName = std::move(name); }
 
   /// This renderer's material instances, in order; change them freely.
   std::vector<Material>& GetMaterials() { return mMaterials; }
@@ -48,7 +46,6 @@ class MeshRenderer final : public Component {
   /// Material `index`; throws std::out_of_range past the end.
   Material& GetMaterial(std::size_t index = 0) { return mMaterials.at(index); }
   const Material& GetMaterial(std::size_t index = 0) const { return mMaterials.at(index); }
-  void SetMaterials(std::vector<Material> materials) { mMaterials = std::move(materials); }
 
  private:
   MeshShape mMesh = MeshShape::Box;

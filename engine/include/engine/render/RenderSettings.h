@@ -69,11 +69,9 @@ class RenderSettings final : public SceneSystem {
   bool GetFog() const { return mFog.enabled; }
   void SetFog(bool enabled) { mFog.enabled = enabled; }
   const FogSettings& GetFogSettings() const { return mFog; }
-  void SetFogSettings(const FogSettings& fog) { mFog = fog; }
 
   /// Light every lit surface gets whatever the lights; multiplies the surface colour.
   Color GetAmbientLight() const { return mAmbientLight; }
-  void SetAmbientLight(const Color& color) { mAmbientLight = color; }
 
  private:
   SkyMaterial mSkybox;

@@ -21,15 +21,10 @@ class SpriteRenderer final : public Component {
   const Sprite& GetSprite() const { return mSprite; }
   void SetSprite(Sprite sprite) { mSprite = std::move(sprite); }
   Color GetColor() const { return mColor; }
-  void SetColor(const Color& color) { mColor = color; }
   Vector2 GetSize() const { return mSize; }
-  void SetSize(const Vector2& size) { mSize = size; }
   bool GetFlipX() const { return mFlipX; }
-  void SetFlipX(bool flip) { mFlipX = flip; }
   bool GetFlipY() const { return mFlipY; }
-  void SetFlipY(bool flip) { mFlipY = flip; }
   bool IsBillboard() const { return mBillboard; }
-  void SetBillboard(bool billboard) { mBillboard = billboard; }
 
  private:
   Sprite mSprite;

@@ -2,8 +2,6 @@
 // Leans on nlohmann_json for the format and POSIX fsync/rename so a kill mid-write never tears the file.
 #pragma once
 
-#include <engine/services/Preferences.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/services/Preferences.h"
 
 namespace engine {
 
@@ -33,44 +33,36 @@ class FilePreferences final : public Preferences {
   FilePreferences(FilePreferences&& other) noexcept;
   FilePreferences& operator=(FilePreferences&&) = delete;
 
-  bool HasKey(std::string_view key) const override;
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-
+  const Value* Find(std::string_view key) const override;
   // A non-finite float cannot be kept in JSON: it is refused with a log line and the key is left as it was.
-  void SetInt(std::string_view key, int value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
+  void Set(std::string_view key, Value value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return mFile; }
   // False once the store has stopped writing for the rest of its life (see above).
-  bool Saving() const { return !savingOff_; }
+  bool Saving() const { return !mSavingOff; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
-
   void Load();
   void Put(std::string_view key, Value value);
   void Log(const std::string& line) const;
-  // Writes the whole store; on failure logs one line and leaves `dirty_` set so the next change retries.
+  // Writes the whole store; on failure logs one line and leaves `mDirty` set so the next change retries.
   void Save();
   // The folder's lock, taken at the first save; false (and saving off) when another game has it.
   bool TakeLock();
 
-  std::filesystem::path file_;
-  LogFn log_;
-  std::map<std::string, Value, std::less<>> values_;
-  bool dirty_ = false;  // memory differs from what is on disk
-  std::optional<std::string> onDisk_;  // the file's bytes as last read or written; none if absent
-  std::map<std::string, Value, std::less<>> loaded_;  // the values as read at start
-  std::string retyped_, retypedFrom_;  // a loaded key about to be saved as another type, and its old type
-  bool keptAside_ = false;             // the loaded file already has its copy
-  bool savingOff_ = false;
-  bool locked_ = false;
-  int lockFd_ = -1;
+  std::filesystem::path mFile;
+  LogFn mLog;
+  std::map<std::string, Value, std::less<>> mValues;
+  bool mDirty = false;  // memory differs from what is on disk
+  std::optional<std::string> mOnDisk;  // the file's bytes as last read or written; none if absent
+  std::map<std::string, Value, std::less<>> mLoaded;  // the values as read at start
+  std::string mRetyped, mRetypedFrom;  // a loaded key about to be saved as another type, and its old type
+  bool mKeptAside = false;             // the loaded file already has its copy
+  bool mSavingOff = false;
+  bool mLocked = false;
+  int mLockFd = -1;
 };
 
 }  // namespace engine

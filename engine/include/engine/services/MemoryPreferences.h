@@ -2,14 +2,14 @@
 // Same semantics as FilePreferences, no disk; tests read Writes() to see what the game saved and when.
 #pragma once
 
-#include <engine/services/Preferences.h>
-
 #include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/services/Preferences.h"
 
 namespace engine {
 
@@ -26,23 +26,17 @@ class MemoryPreferences final : public Preferences {
     bool operator==(const Write&) const = default;
   };
 
-  bool HasKey(std::string_view key) const override;
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-
-  void SetInt(std::string_view key, int value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
+  const Value* Find(std::string_view key) const override;
+  void Set(std::string_view key, Value value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
-  const std::vector<Write>& Writes() const { return writes_; }
-  void ClearWrites() { writes_.clear(); }
+  const std::vector<Write>& Writes() const { return mWrites; }
+  void ClearWrites() { mWrites.clear(); }
 
  private:
-  std::map<std::string, std::variant<int, float, std::string>, std::less<>> values_;
-  std::vector<Write> writes_;
+  std::map<std::string, Value, std::less<>> mValues;
+  std::vector<Write> mWrites;
 };
 
 std::ostream& operator<<(std::ostream& out, const MemoryPreferences::Write& write);

@@ -1,4 +1,4 @@
-// Services: the platform facilities the game reaches through the runtime, bundled. Desktop()
+// Services: the platform facilities the game reaches through the runtime, bundled. Local()
 // gives the real backends, Fakes() the recording ones tests read back.
 #pragma once
 

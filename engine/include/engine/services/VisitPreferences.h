@@ -16,14 +16,8 @@ class VisitPreferences final : public Preferences {
  public:
   VisitPreferences(std::unique_ptr<Preferences> store, std::string key, int value);
 
-  bool HasKey(std::string_view key) const override;
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-
-  void SetInt(std::string_view key, int value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
+  const Value* Find(std::string_view key) const override;
+  void Set(std::string_view key, Value value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
@@ -32,7 +26,7 @@ class VisitPreferences final : public Preferences {
  private:
   std::unique_ptr<Preferences> mStore;
   std::string mKey;
-  int mValue;
+  Value mValue;  // always the int the visit plays
 };
 
 }  // namespace engine

@@ -38,18 +38,9 @@ class Canvas final : public Component {
   void OnEnable() override { mNeedsLayout = true; }
 
   CanvasRenderMode GetRenderMode() const { return mRenderMode; }
-  void SetRenderMode(CanvasRenderMode mode) {
-    mRenderMode = mode;
-    mNeedsLayout = true;
-  }
   bool IsScreenSpace() const { return mRenderMode == CanvasRenderMode::ScreenSpaceOverlay; }
   int GetSortingOrder() const { return mSortingOrder; }
-  void SetSortingOrder(int order) { mSortingOrder = order; }
   Vector2 GetReferenceResolution() const { return mReferenceResolution; }
-  void SetReferenceResolution(const Vector2& r) {
-    mReferenceResolution = r;
-    mNeedsLayout = true;
-  }
   float GetMatchWidthOrHeight() const { return mMatchWidthOrHeight; }
   void SetMatchWidthOrHeight(float m) {
     mMatchWidthOrHeight = m;

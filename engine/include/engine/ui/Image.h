@@ -32,15 +32,11 @@ class Image final : public Graphic {
   const Sprite& GetSprite() const { return mSprite; }
   void SetSprite(const Sprite& s) { mSprite = s; }
   ImageType GetType() const { return mType; }
-  void SetType(ImageType t) { mType = t; }
   FillMethod GetFillMethod() const { return mFillMethod; }
-  void SetFillMethod(FillMethod m) { mFillMethod = m; }
   int GetFillOrigin() const { return mFillOrigin; }
   void SetFillOrigin(int origin) { mFillOrigin = origin; }
   bool IsFillClockwise() const { return mFillClockwise; }
-  void SetFillClockwise(bool cw) { mFillClockwise = cw; }
   bool IsPreserveAspect() const { return mPreserveAspect; }
-  void SetPreserveAspect(bool on) { mPreserveAspect = on; }
 
   /// In [0, 1]; callers may pass any ratio (a health share below 0 on a killing hit).
   float GetFillAmount() const { return mFillAmount; }

@@ -37,11 +37,8 @@ class Text final : public Graphic {
   void SetText(std::string text) { mText = std::move(text); }
   /// In canvas units (reference pixels on a screen canvas).
   int GetFontSize() const { return mFontSize; }
-  void SetFontSize(int size) { mFontSize = size; }
   TextAnchor GetAlignment() const { return mAlignment; }
-  void SetAlignment(TextAnchor a) { mAlignment = a; }
   bool IsBold() const { return mBold; }
-  void SetBold(bool bold) { mBold = bold; }
 
  private:
   std::string mText;

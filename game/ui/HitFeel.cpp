@@ -1,5 +1,5 @@
 // Hit flashes, shakes and the loss vignette, asked of the engine's screen effects.
-#include "game/combat/HitFeel.h"
+#include "game/ui/HitFeel.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/ScreenEffects.h"

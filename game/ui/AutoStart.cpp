@@ -1,5 +1,5 @@
 // Demo taps through the in-game screen's start button and the end screen's continue button.
-#include "game/flow/AutoStart.h"
+#include "game/ui/AutoStart.h"
 
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuEnd.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-engine::Routine AutoStart::IPlay() {
+engine::TimedSequence AutoStart::IPlay() {
   for (int run = 0; Runs <= 0 || run < Runs; ++run) {
     co_await engine::WaitForSeconds(Delay);
     MenuGame::instance->OnClick_Start();

@@ -1,5 +1,5 @@
 // Fizzle reasons and their log line; the look and sound of a fizzle belong to StrokeFeedback.
-#include "game/player/StrokeAnswer.h"
+#include "game/ui/StrokeAnswer.h"
 
 #include <array>
 #include <string>

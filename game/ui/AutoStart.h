@@ -16,10 +16,10 @@ class AutoStart : public engine::Component {
     v("Delay", Delay);
     v("Runs", Runs);
   }
-  void Start() override { StartCoroutine(IPlay()); }
+  void Start() override { StartSequence(IPlay()); }
 
  private:
-  engine::Routine IPlay();
+  engine::TimedSequence IPlay();
 };
 
 }  // namespace game

@@ -1,12 +1,12 @@
 // Timed sequences: C++20 coroutines started from a component, resumed once per frame in the
 // timed-sequence phase. Resume rules, in one place:
-//  - The first step runs at once, inside StartCoroutine, up to the first co_await.
+//  - The first step runs at once, inside StartSequence, up to the first co_await.
 //  - co_await NextFrame() resumes in the next frame's timed-sequence phase.
 //  - co_await WaitForSeconds(s) resumes in the first phase whose game time is at least s later;
 //    game time stops while the time scale is 0, so such waits freeze.
 //  - co_await WaitWhile(f) / WaitUntil(f) give up the frame at least once, then resume in the
 //    first phase where f() is false / true.
-//  - A sequence stops when stopped by its handle, by StopAllCoroutines of its component, when
+//  - A sequence stops when stopped by its handle, by StopAllSequences of its component, when
 //    its object (or a parent) is deactivated, or when its object is destroyed. A sequence that
 //    is stopped while it runs (also by itself) finishes its current step and never resumes.
 #pragma once
@@ -29,15 +29,15 @@ struct WaitCondition {
   void* context = nullptr;
 };
 
-// The return type of a timed sequence: `Routine ILogic() { ...; co_await NextFrame(); }`.
-class Routine {
+// The return type of a timed sequence: `TimedSequence ILogic() { ...; co_await NextFrame(); }`.
+class TimedSequence {
  public:
   struct promise_type {
     WaitCondition wait;
     SequenceScheduler* scheduler = nullptr;
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    TimedSequence get_return_object() { return TimedSequence(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
@@ -45,19 +45,19 @@ class Routine {
   };
   using Handle = coro::coroutine_handle<promise_type>;
 
-  Routine() = default;
-  explicit Routine(Handle h) : mHandle(h) {}
-  Routine(Routine&& o) noexcept : mHandle(std::exchange(o.mHandle, {})) {}
-  Routine& operator=(Routine&& o) noexcept {
+  TimedSequence() = default;
+  explicit TimedSequence(Handle h) : mHandle(h) {}
+  TimedSequence(TimedSequence&& o) noexcept : mHandle(std::exchange(o.mHandle, {})) {}
+  TimedSequence& operator=(TimedSequence&& o) noexcept {
     if (this != &o) {
       if (mHandle) mHandle.destroy();
       mHandle = std::exchange(o.mHandle, {});
     }
     return *this;
   }
-  Routine(const Routine&) = delete;
-  Routine& operator=(const Routine&) = delete;
-  ~Routine() {
+  TimedSequence(const TimedSequence&) = delete;
+  TimedSequence& operator=(const TimedSequence&) = delete;
+  ~TimedSequence() {
     if (mHandle) mHandle.destroy();
   }
 
@@ -68,16 +68,16 @@ class Routine {
   Handle mHandle;
 };
 
-// A handle to a running sequence, returned by StartCoroutine; empty by default.
-struct Coroutine {
+// A handle to a running sequence, returned by StartSequence; empty by default.
+struct SequenceHandle {
   std::uint64_t id = 0;
   explicit operator bool() const { return id != 0; }
-  bool operator==(const Coroutine&) const = default;
+  bool operator==(const SequenceHandle&) const = default;
 };
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {WaitCondition::Kind::Frame}; }
+  void await_suspend(TimedSequence::Handle h) const noexcept { h.promise().wait = {WaitCondition::Kind::Frame}; }
   void await_resume() const noexcept {}
 };
 
@@ -85,7 +85,7 @@ struct WaitForSeconds {
   float seconds;
   explicit WaitForSeconds(float s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept;  // needs the scheduler's clock
+  void await_suspend(TimedSequence::Handle h) const noexcept;  // needs the scheduler's clock
   void await_resume() const noexcept {}
 };
 
@@ -93,7 +93,7 @@ template <class F, bool WhileTrue>
 struct WaitPredicate {
   F predicate;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) noexcept {
+  void await_suspend(TimedSequence::Handle h) noexcept {
     auto& w = h.promise().wait;
     w.kind = WaitCondition::Kind::Predicate;
     w.context = this;
