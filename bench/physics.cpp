@@ -13,6 +13,7 @@ class Counter : public engine::Component {
  public:
   long* reports = nullptr;
   void OnTriggerEnter(engine::Collider&) override { ++*reports; }
+  bool HearsTrigger(const engine::Collider&) const override { return true; }
   void OnCollisionEnter(const engine::Collision&) override { ++*reports; }
 };
 

@@ -8,6 +8,8 @@
 
 namespace game {
 
+bool AiAttackReach::HearsTrigger(const engine::Collider& other) const { return IsPlayerBody(other.GetGameObject()); }
+
 void AiAttackReach::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayerBody(other.GetGameObject())) return;
   if (BaseAi* ai = GetComponentInParent<BaseAi>()) ai->OnTriggerEnter(other);

@@ -10,6 +10,7 @@ class AiAttackReach : public engine::Component {
  public:
   // Passes on the player's body only; every other entry belongs to the enemy's own colliders.
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
 };
 
 }  // namespace game

@@ -194,6 +194,11 @@ void BaseAi::OnCollisionEnter(const engine::Collision& collision) {
   if (BaseElement* element = TouchingElement(*collision.gameObject)) OnElementTouched(*element);
 }
 
+bool BaseAi::HearsTrigger(const engine::Collider& other) const {
+  engine::GameObject& o = other.GetGameObject();
+  return IsElementTouch(o) || o.CompareTag(Tags::Water) || IsPlayerBody(o);
+}
+
 void BaseAi::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& o = other.GetGameObject();
   if (o.CompareTag(Tags::Element)) {

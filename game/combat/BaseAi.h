@@ -60,6 +60,7 @@ class BaseAi : public engine::Component {
   // within reach makes it strike (an animation only: the player's hit volume loses the level).
   void OnCollisionEnter(const engine::Collision& collision) final;
   void OnTriggerEnter(engine::Collider& other) final;
+  bool HearsTrigger(const engine::Collider& other) const final;
 
  protected:
   // The current player's transform, or null between a reset and the next player.

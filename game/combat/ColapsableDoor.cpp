@@ -19,6 +19,8 @@ void ColapsableDoor::Reset() {
   SetLeaf(0);
 }
 
+bool ColapsableDoor::HearsTrigger(const engine::Collider& other) const { return IsPlayerBody(other.GetGameObject()); }
+
 void ColapsableDoor::OnTriggerEnter(engine::Collider& other) {
   if (IsPlayerBody(other.GetGameObject())) SetLeaf(-90);
 }

@@ -15,6 +15,7 @@ class ColapsableDoor : public DynamicEnv {
   void Reset() override;
   // Only the player's body counts; elements, air and water included, do nothing here.
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
 
  private:
   void SetLeaf(float pitchDegrees);

@@ -24,6 +24,10 @@ void DoorTrap::OnElementTouched(BaseElement& element) {
   StartSequence(IBurn());
 }
 
+bool DoorTrap::HearsTrigger(const engine::Collider& other) const {
+  return IsElementTouch(other.GetGameObject());
+}
+
 void DoorTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);
 }

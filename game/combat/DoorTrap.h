@@ -18,6 +18,7 @@ class DoorTrap : public BaseTrap {
   // Each fire touch before the door is done shows the flames and starts one more burn.
   virtual void OnElementTouched(BaseElement& element);
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
 
  private:
   // Waits 1 s, then burns the door down to a random floor in [0.1, 0.15] of its height.

@@ -22,6 +22,7 @@ class DynamicEnv : public BaseEnv {
   // Air pushes with force 200, water with 100, from the element's place within 10 units.
   virtual void OnElementTouched(BaseElement& element);
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
 
  private:
   engine::Vector3 StartPosition{0};

@@ -12,6 +12,11 @@
 
 namespace game {
 
+bool FailCollider::HearsTrigger(const engine::Collider& other) const {
+  const engine::GameObject& o = other.GetGameObject();
+  return o.CompareTag(Tags::Enemy) || IsElementTouch(o);
+}
+
 void FailCollider::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& o = other.GetGameObject();
   if (o.CompareTag(Tags::Enemy)) {

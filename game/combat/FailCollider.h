@@ -10,6 +10,7 @@ class FailCollider : public engine::Component {
  public:
   // Dead bodies sliding in and the player's own elements are ignored.
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
   // The nearest player above ends the level as lost; every call asks again, the level takes
   // only the first.
   void Fail();

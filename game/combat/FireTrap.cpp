@@ -31,6 +31,10 @@ void FireTrap::OnElementTouched(BaseElement& element) {
   StartSequence(IBurnOut());
 }
 
+bool FireTrap::HearsTrigger(const engine::Collider& other) const {
+  return IsElementTouch(other.GetGameObject());
+}
+
 void FireTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);
 }

@@ -22,6 +22,7 @@ class FireTrap : public BaseTrap {
   // Each water touch before the fire is out starts one more burn-out.
   virtual void OnElementTouched(BaseElement& element);
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
 
  private:
   // Lowers the flames' rate by 400 particles per second until it is 0 or below.

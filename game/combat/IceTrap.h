@@ -20,6 +20,7 @@ class IceTrap : public BaseTrap {
   // Each fire touch before the wall is done shows the steam and starts one more melt.
   virtual void OnElementTouched(BaseElement& element);
   void OnTriggerEnter(engine::Collider& other) override;
+  bool HearsTrigger(const engine::Collider& other) const override;
 
  private:
   // Melts the wall down to a random floor in [0.1, 0.15] of its height, starting at once.

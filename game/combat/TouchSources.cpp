@@ -6,9 +6,11 @@
 namespace game {
 
 BaseElement* TouchingElement(engine::GameObject& other) {
-  if (!other.CompareTag(Tags::Element)) return nullptr;
+  if (!IsElementTouch(other)) return nullptr;
   return other.GetComponentInParent<BaseElement>();
 }
+
+bool IsElementTouch(const engine::GameObject& other) { return other.CompareTag(Tags::Element); }
 
 bool IsPlayerBody(engine::GameObject& other) {
   return other.GetName() == Names::PlayerCollider &&

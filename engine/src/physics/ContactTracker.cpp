@@ -35,13 +35,24 @@ bool Leaving(const GameObject& o) {
   return false;
 }
 
+// Each side's collider is the same for every point when it is a stand-alone collider or a
+// body of one solid: then the manifold is one touch, and its points are read only for a report.
+bool OneCollider(const PairTag& t) { return t.collider || t.body->solids.size() <= 1; }
+
 }  // namespace
+
+ContactPoint ContactTracker::PointOf(const btManifoldPoint& pt, bool flip) {
+  ContactPoint cp{ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), ToVec(pt.m_normalWorldOnB),
+                  pt.getDistance()};
+  if (flip) cp.normal = -cp.normal;
+  return cp;
+}
 
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules& rules) {
   mTouches.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
-    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const int n = m->getNumContacts();
     if (n == 0) continue;
     const PairKind kind = rules.Classify(m->getBody0(), m->getBody1());
@@ -49,20 +60,18 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules&
     const PairTag& t0 = *TagOf(m->getBody0());
     const PairTag& t1 = *TagOf(m->getBody1());
     const float limit = kind == PairKind::Trigger ? 0.0f : kContactOffset;
+    const bool whole = OneCollider(t0) && OneCollider(t1);
     for (int k = 0; k < n; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
       if (pt.getDistance() > limit) continue;
       ColliderProxy* c0 = Resolve(t0, pt.m_index0);
       ColliderProxy* c1 = Resolve(t1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      ContactPoint cp{ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), ToVec(pt.m_normalWorldOnB),
-                      pt.getDistance()};
-      if (c0->id > c1->id) {
-        std::swap(c0, c1);
-        cp.normal = -cp.normal;
-      }
-      mTouches.push_back({Key(c0->id, c1->id), static_cast<std::uint32_t>(mTouches.size()), kind, c0, c1, cp});
-      if (kind == PairKind::Trigger && t0.collider && t1.collider) break;  // one point says it all
+      const bool flip = c0->id > c1->id;
+      if (flip) std::swap(c0, c1);
+      mTouches.push_back({Key(c0->id, c1->id), static_cast<std::uint32_t>(mTouches.size()), kind, c0, c1, m,
+                          whole ? -1 : k, limit, flip});
+      if (whole) break;
     }
   }
   std::sort(mTouches.begin(), mTouches.end(),
@@ -80,7 +89,16 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PairRules&
         !Leaving(*t.b->object)) {
       Report r{t.kind == PairKind::Trigger, SideOf(*t.a), SideOf(*t.b), mPoints.size(), 0};
       if (!r.trigger)
-        for (std::size_t j = i; j < end; ++j) mPoints.push_back(mTouches[j].point);
+        for (std::size_t j = i; j < end; ++j) {
+          const Touch& u = mTouches[j];
+          if (u.point >= 0) {
+            mPoints.push_back(PointOf(u.manifold->getContactPoint(u.point), u.flip));
+            continue;
+          }
+          for (int k = 0; k < u.manifold->getNumContacts(); ++k)
+            if (const btManifoldPoint& pt = u.manifold->getContactPoint(k); pt.getDistance() <= u.limit)
+              mPoints.push_back(PointOf(pt, u.flip));
+        }
       r.pointCount = mPoints.size() - r.firstPoint;
       mReports.push_back(std::move(r));
     }

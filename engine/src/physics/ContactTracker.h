@@ -37,7 +37,10 @@ class ContactTracker {
     PairKind kind;
     ColliderProxy* a;  // the smaller id
     ColliderProxy* b;
-    ContactPoint point;  // seen from a
+    const btPersistentManifold* manifold;
+    int point;    // the one point of this touch, or -1 for every point of the manifold within limit
+    float limit;  // how far apart a point may be and still touch
+    bool flip;    // the manifold sees the pair from b
   };
   struct Side {
     Ref<Collider> collider;
@@ -53,6 +56,7 @@ class ContactTracker {
   };
 
   static Side SideOf(const ColliderProxy& c);
+  static ContactPoint PointOf(const btManifoldPoint& pt, bool flip);
   void Send(Scene& scene, const Side& receiver, const Side& other, const Report& r, bool flip);
 
   std::vector<Touch> mTouches;

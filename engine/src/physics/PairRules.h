@@ -54,10 +54,13 @@ class PairFilter final : public btOverlapFilterCallback {
 
 // Runs the narrow phase for triggers even when both sides rest, and lets only collision pairs
 // push. Rules can change between steps (layers, kinematic flags), so it asks again each time.
+// Trigger pairs that nobody hears are not worked out (TriggerHearing.h).
 class PairDispatcher final : public btCollisionDispatcher {
  public:
   PairDispatcher(btCollisionConfiguration* config, const PairRules& rules)
-      : btCollisionDispatcher(config), mRules(rules) {}
+      : btCollisionDispatcher(config), mRules(rules) {
+    setNearCallback(&PairDispatcher::Near);
+  }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     switch (mRules.Classify(a, b)) {
       case PairKind::None: return false;
@@ -71,6 +74,8 @@ class PairDispatcher final : public btCollisionDispatcher {
   }
 
  private:
+  static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
   const PairRules& mRules;
 };
 

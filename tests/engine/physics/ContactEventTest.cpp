@@ -175,6 +175,7 @@ class OnFirstReport : public Component {
   std::function<void(Component&)> act;
   int* reports = nullptr;  // outlives the component, which may be destroyed
   void OnTriggerEnter(Collider&) override { Fire(); }
+  bool HearsTrigger(const Collider&) const override { return true; }
   void OnCollisionEnter(const Collision&) override { Fire(); }
   void Fire() {
     if ((*reports)++ == 0 && act) act(*this);
@@ -255,6 +256,7 @@ TEST(ContactEvents, DeactivatedObjectsAreOutOfTheWorldUntilReactivated) {
 class Thrower : public Component {
  public:
   void OnTriggerEnter(Collider&) override { throw std::runtime_error("trap jammed"); }
+  bool HearsTrigger(const Collider&) const override { return true; }
 };
 
 TEST(ContactEvents, AThrowingHandlerIsReportedAndTheOthersStillRun) {

@@ -33,6 +33,7 @@ class ContactLog : public engine::Component {
     Note("collision", c.gameObject->GetName());
   }
   void OnTriggerEnter(engine::Collider& other) override { Note("trigger", other.GetGameObject().GetName()); }
+  bool HearsTrigger(const engine::Collider&) const override { return true; }
   engine::Collision last;
 
  private:

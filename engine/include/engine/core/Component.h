@@ -10,6 +10,8 @@
 // Deactivating the object stops every timed sequence of its components (see TimedSequence.h).
 #pragma once
 
+#include <type_traits>
+
 #include <cstdint>
 #include <string>
 
@@ -46,6 +48,11 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
+  // Whether OnTriggerEnter may act on a report about `other`. A trigger pair is only worked out
+  // while some component its report would go to hears it, so a component with a trigger hook
+  // says here what it listens for (registering or adding a class that has the hook and not this
+  // does not compile: see kSaysWhatItHears).
+  virtual bool HearsTrigger(const Collider& /*other*/) const { return false; }
 
   GameObject& GetGameObject() const { return *mGameObject; }
   Transform& GetTransform() const;
@@ -94,5 +101,12 @@ class Component : public Object {
   bool mEnabledCalled = false;  // OnEnable delivered, OnDisable owed
   bool mDestroyed = false;
 };
+
+// A class that declares a trigger hook also says what it hears: without HearsTrigger it would be told
+// only of pairs other components hear, and would miss the rest without a word.
+template <class T>
+inline constexpr bool kSaysWhatItHears =
+    std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+    !std::is_same_v<decltype(&T::HearsTrigger), bool (Component::*)(const Collider&) const>;
 
 }  // namespace engine

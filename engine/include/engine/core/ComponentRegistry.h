@@ -56,6 +56,7 @@ class ComponentRegistry {
  public:
   template <class T>
   ComponentInfoBuilder<T> Add(std::string name, int executionOrder = 0) {
+    static_assert(kSaysWhatItHears<T>, "a class with OnTriggerEnter says in HearsTrigger what it hears");
     auto info = std::make_unique<ComponentInfo>();
     info->name = std::move(name);
     info->type = typeid(T);

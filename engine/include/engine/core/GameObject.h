@@ -186,6 +186,7 @@ namespace engine {
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  static_assert(kSaysWhatItHears<T>, "a class with OnTriggerEnter says in HearsTrigger what it hears");
   auto c = std::make_unique<T>();
   T* raw = c.get();
   Attach(std::move(c), mScene->LookupInfo(typeid(T)));

@@ -17,7 +17,10 @@
 //                    dynamic body (kinematic vs dynamic included); otherwise they pass.
 //   trigger vs any   report OnTriggerEnter when at least one of the two moves: it has a body
 //                    (kinematic or dynamic) or it is scenery that code has moved. Triggers
-//                    meet triggers too. Nothing is pushed.
+//                    meet triggers too. Nothing is pushed. A trigger pair is only worked out
+//                    while some component its report would go to hears the other side
+//                    (Component::HearsTrigger); one that starts to hear it later is told at the
+//                    next step if the two still overlap.
 //   same body        never meet.
 //   layers           the collision matrix decides first, by the layers of the colliders'
 //                    objects (a body's solids go by the body object's layer).
