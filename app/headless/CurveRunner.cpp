@@ -7,23 +7,12 @@
 #include <filesystem>
 
 #include "HeadlessGame.h"
+#include "ScratchFolder.h"
 #include "engine/core/Runtime.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevelManager.h"
 
 namespace app {
-
-namespace {
-
-constexpr std::uint64_t kFramesPerRun = 60 * 600;
-
-std::filesystem::path FreshFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "sigil-curve-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + pattern);
-  return pattern;
-}
-
-}  // namespace
 
 std::vector<LevelCurve> PlayCurve(const Options& base, const CurveOptions& curve,
                                   const std::function<void(const LevelCurve&)>& onRun) {
@@ -37,8 +26,9 @@ std::vector<LevelCurve> PlayCurve(const Options& base, const CurveOptions& curve
       o.casual = curve.casual;
       o.seed = static_cast<std::uint64_t>(seed);
       o.level = shown - 1;
-      const std::filesystem::path data = FreshFolder();
-      o.dataDir = data;
+      const ScratchFolder data("sigil-curve");
+      if (data.Path().empty()) throw std::runtime_error("cannot make a scratch folder in the temporary folder");
+      o.dataDir = data.Path();
       {
         HeadlessGame game(o);
         std::string error;
@@ -60,8 +50,6 @@ std::vector<LevelCurve> PlayCurve(const Options& base, const CurveOptions& curve
         else
           ++level.enemyReached;
       }
-      std::error_code ec;
-      std::filesystem::remove_all(data, ec);
       if (onRun) onRun(level);
     }
   }

@@ -7,11 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <string_view>
 
-#include "../LogEcho.h"
-#include "../Modules.h"
+#include "../GameBoot.h"
 #include "SoakRunner.h"
 #include "TargetCoverage.h"
 #include "engine/core/Runtime.h"
@@ -20,12 +18,6 @@
 #include "game/flow/GameStateManager.h"
 
 namespace app {
-
-namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-// A run that has not ended after this much game time is stuck; the bot gives up on it.
-constexpr std::uint64_t kFramesPerRun = 60 * 600;
-}  // namespace
 
 std::string FormatRun(const RunResult& run) {
   char line[160];
@@ -36,39 +28,29 @@ std::string FormatRun(const RunResult& run) {
 
 HeadlessGame::HeadlessGame(const Options& options)
     : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play,
-           options.casual ? AutoplayBot::Skill::Casual : AutoplayBot::Skill::Perfect) {
-  const std::filesystem::path assets =
-      options.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : options.assetsDir;
-  mDataDir = options.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : options.dataDir;
-  mRuntime = std::make_unique<engine::Runtime>(engine::Services::Local(mDataDir, assets / "Resources"),
-                                               engine::RuntimeOptions{assets, options.seed});
-  EchoLog(mRuntime->GetLog(), options.log, [this](const std::string& line) {
+           options.casual ? AutoplayBot::Skill::Casual : AutoplayBot::Skill::Perfect) {}
+
+HeadlessGame::~HeadlessGame() = default;
+
+bool HeadlessGame::Load(std::string& error) {
+  BootSetup setup;
+  setup.alsoLog = [this](const std::string& line) {
     int shown = 0;
     char outcome[8] = {};
     if (line.rfind("run: level ", 0) == 0 && std::sscanf(line.c_str(), "run: level %d %7[a-z],", &shown, outcome) == 2)
       mVerdict = Verdict{shown, std::string_view(outcome) == "won"};
     if (line.rfind("fail: ", 0) == 0 && mFailCause.empty()) mFailCause = line.substr(6);
-  });
-  RegisterEverything(*mRuntime);
-}
-
-HeadlessGame::~HeadlessGame() = default;
-
-bool HeadlessGame::Load(std::string& error) {
-  // The saved level is read while the scene is built, so it goes in first.
-  if (mOptions.level) mRuntime->GetPreferences().SetInt(game::CommonSaves::PREF_CURRENT_LEVEL, *mOptions.level);
-  try {
-    mRuntime->LoadScene(mOptions.scene);
-  } catch (const engine::LoadError& e) {
-    error = e.what();
-    return false;
-  }
+  };
+  std::optional<BootedGame> game = BootGame(mOptions, std::move(setup), error);
+  if (!game) return false;
+  mDataDir = game->data;
+  mRuntime = std::move(game->runtime);
   return true;
 }
 
 void HeadlessGame::Step() {
   mBot.Tick(*mRuntime);
-  mRuntime->Step(kFrame);
+  mRuntime->Step(kHeadlessFrame);
   ++mFrames;
 }
 
@@ -110,11 +92,7 @@ int RunAutoplay(const Options& o) {
   if (o.soak) return RunSoak(o);
   const auto start = std::chrono::steady_clock::now();
   HeadlessGame game(o);
-  std::string error;
-  if (!game.Load(error)) {
-    std::cerr << "sigilcast: " << error << '\n';
-    return 1;
-  }
+  if (std::string error; !game.Load(error)) return BootFailed(error);
   // The progress line rewrites itself on a terminal and stays out of pipes and files.
   const bool tty = isatty(fileno(stderr)) != 0;
   auto progress = [&](int level, double seconds) {

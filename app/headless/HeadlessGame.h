@@ -19,6 +19,11 @@ class Runtime;
 
 namespace app {
 
+// The step of every headless frame, seconds of game time.
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A run that has not ended after this many frames (600 s of game time) is stuck.
+constexpr std::uint64_t kFramesPerRun = 60 * 600;
+
 struct RunResult {
   int shownLevel = 0;      // 1-based, as the end screen shows it
   bool won = false;
@@ -36,7 +41,8 @@ class HeadlessGame {
   explicit HeadlessGame(const Options& options);
   ~HeadlessGame();
 
-  // False with `error` set when the scene cannot be loaded.
+  // Boots the game (BootGame); false with `error` set when the scene cannot be loaded. The
+  // runtime is there from a good load on.
   bool Load(std::string& error);
 
   // Plays until the next run ends or `maxFrames` frames pass; `progress` is called once a

@@ -3,37 +3,26 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 
-#include "../LogEcho.h"
-#include "../Modules.h"
+#include "../GameBoot.h"
+#include "HeadlessGame.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace app {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kDefaultFrames = 600;
 }  // namespace
 
 int RunHeadless(const Options& o) {
-  std::filesystem::path assets = o.assetsDir.empty() ? std::filesystem::path(SIGIL_SOURCE_DIR) / "assets" : o.assetsDir;
-  std::filesystem::path data = o.dataDir.empty() ? engine::DataFolder::DefaultPath("sigilcast") : o.dataDir;
-
-  engine::Runtime rt(engine::Services::Local(data, assets / "Resources"), {assets, o.seed});
-  EchoLog(rt.GetLog(), o.log);
-  RegisterEverything(rt);
-
-  auto start = std::chrono::steady_clock::now();
-  try {
-    rt.LoadScene(o.scene);
-  } catch (const engine::LoadError& e) {
-    std::cerr << "sigilcast: " << e.what() << '\n';
-    return 1;
-  }
+  const auto start = std::chrono::steady_clock::now();
+  std::string error;
+  const std::optional<BootedGame> game = BootGame(o, {}, error);
+  if (!game) return BootFailed(error);
+  engine::Runtime& rt = *game->runtime;
   const std::uint64_t frames = o.frames.value_or(kDefaultFrames);
-  for (std::uint64_t i = 0; i < frames; ++i) rt.Step(kFrame);
+  for (std::uint64_t i = 0; i < frames; ++i) rt.Step(kHeadlessFrame);
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   engine::Scene& s = *rt.GetScene();

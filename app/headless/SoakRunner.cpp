@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
+#include "../GameBoot.h"
 #include "HeadlessGame.h"
 #include "LevelEventTail.h"
+#include "ScratchFolder.h"
 #include "SoakLedger.h"
 #include "SoakSchedule.h"
 #include "engine/core/Runtime.h"
@@ -24,14 +27,12 @@ namespace app {
 
 namespace {
 
-constexpr std::uint64_t kFramesPerRun = 60 * 600;
 constexpr std::uint64_t kFramesToReset = 60 * 30;  // from a verdict to the menu of the next run
 constexpr std::uint64_t kReportEvery = 50;
 constexpr std::uint64_t kSettleFrames = 60 * 10;
 // A tutorial waits for its first shape and a trap never walks up: a run the bot sets out to lose
 // and the enemies have not won by then is given up with the restart button.
 constexpr double kGiveUpLosingAfter = 90;
-constexpr float kFrame = 1.0f / 60.0f;
 // The loop goes this far into the repeated levels past the end of the catalogue, then back down.
 constexpr int kLoopPastCatalogue = 10;
 
@@ -48,7 +49,7 @@ bool WalkToReset(HeadlessGame& game) {
       // A person looking at the menu for a moment: what the last run left to go later goes
       // (broken boulders), so only what stays is counted.
       for (std::uint64_t s = 0; s < kSettleFrames && game.GetRuntime().GetScene()->PendingDestroyCount() > 0; ++s)
-        game.GetRuntime().Step(kFrame);
+        game.GetRuntime().Step(kHeadlessFrame);
       return true;
     }
     game.Step();
@@ -80,45 +81,23 @@ void PrintProgress(std::uint64_t run, std::uint64_t runs, const ResetSample& s) 
 
 }  // namespace
 
-// The soak loses, restarts and picks levels at will: on the player's own saved game that would
-// take their progress back. Without --data-dir it plays in a folder of its own, removed after.
-class ScratchDataFolder {
- public:
-  explicit ScratchDataFolder(bool wanted) {
-    if (!wanted) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "sigilcast-soak-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) mPath = pattern;
-  }
-  ~ScratchDataFolder() {
-    std::error_code ec;
-    if (!mPath.empty()) std::filesystem::remove_all(mPath, ec);
-  }
-  ScratchDataFolder(const ScratchDataFolder&) = delete;
-  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-  const std::filesystem::path& Path() const { return mPath; }
-
- private:
-  std::filesystem::path mPath;
-};
-
 int RunSoak(const Options& given) {
   const auto start = std::chrono::steady_clock::now();
-  const ScratchDataFolder scratch(given.dataDir.empty());
+  // The soak loses, restarts and picks levels at will: on the player's own saved game that
+  // would take their progress back. Without --data-dir it plays in a folder of its own.
+  std::optional<ScratchFolder> scratch;
   Options o = given;
   if (given.dataDir.empty()) {
-    if (scratch.Path().empty()) {
+    scratch.emplace("sigilcast-soak");
+    if (scratch->Path().empty()) {
       std::fprintf(stderr, "sigilcast: --soak: cannot make a temporary data folder; give one with --data-dir\n");
       return 1;
     }
-    o.dataDir = scratch.Path();
+    o.dataDir = scratch->Path();
     std::printf("soak: playing in the fresh data folder %s, not on the saved game\n", o.dataDir.c_str());
   }
   HeadlessGame game(o);
-  std::string error;
-  if (!game.Load(error)) {
-    std::fprintf(stderr, "sigilcast: %s\n", error.c_str());
-    return 1;
-  }
+  if (std::string error; !game.Load(error)) return BootFailed(error);
   LevelEventTail events(game.DataDir() / "publisher-events.jsonl");
   const int levels = game::MainLevelManager::instance ? static_cast<int>(game::MainLevelManager::instance->Levels.size()) : 0;
   const int buttons = static_cast<int>(game.GetRuntime().GetScene()->FindObjectsOfType<game::LevelItem>(true).size());

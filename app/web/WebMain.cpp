@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "Options.h"
 #include "web/WebGame.h"
@@ -13,24 +14,23 @@ namespace {
 
 void Frame(void* game) { static_cast<app::web::WebGame*>(game)->Frame(); }
 
+// On the console as the desktop runner says it, and to the page, which shows why it cannot start.
+int Failed(const std::string& error, int code) {
+  std::cerr << "sigilcast: " << error << "\n";
+  EM_ASM({ if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0)); }, error.c_str());
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = app::ParseOptions(args, error);
-  if (!options) {
-    std::cerr << "sigilcast: " << error << "\n";
-    EM_ASM({ if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0)); }, error.c_str());
-    return 2;
-  }
+  if (!options) return Failed(error, 2);
   // The game lives as long as the page: the browser owns the loop from here on.
   auto game = std::make_unique<app::web::WebGame>();
-  if (!game->Start(*options, error)) {
-    std::cerr << "sigilcast: " << error << "\n";
-    EM_ASM({ if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0)); }, error.c_str());
-    return 1;
-  }
+  if (!game->Start(*options, error)) return Failed(error, 1);
   emscripten_set_main_loop_arg(Frame, game.release(), 0, true);
   return 0;
 }

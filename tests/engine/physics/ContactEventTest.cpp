@@ -9,14 +9,8 @@
 
 using namespace engine;
 using namespace physicstest;
-using Lines = std::vector<std::string>;
 
 namespace {
-
-Lines Sorted(Lines l) {
-  std::sort(l.begin(), l.end());
-  return l;
-}
 
 // Moves its object by `step` world units each frame.
 class Mover : public Component {

@@ -2,6 +2,7 @@
 // balls and trigger volumes. Shared by the physics tests and the physics benchmark.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@
 #include "support/FrameSteps.h"
 
 namespace physicstest {
+
+// Report lines, compared without regard to the order the pairs were worked out in.
+using Lines = std::vector<std::string>;
+inline Lines Sorted(Lines l) {
+  std::sort(l.begin(), l.end());
+  return l;
+}
 
 using sigiltest::kFrame;
 

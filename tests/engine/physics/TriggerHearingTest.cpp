@@ -8,14 +8,8 @@
 
 using namespace engine;
 using namespace physicstest;
-using Lines = std::vector<std::string>;
 
 namespace {
-
-Lines Sorted(Lines l) {
-  std::sort(l.begin(), l.end());
-  return l;
-}
 
 // Hears only others whose object has the name it waits for.
 class Picky : public Component {
