@@ -8,7 +8,7 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libpugixml-dev libbullet-dev libstb-dev
   libsdl2-dev libgles-dev libegl-dev libimgui-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool
 )
 for group in "$@"; do

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the whole suite under address and
-# undefined-behaviour sanitizers (a debug build with warnings as errors), every fuzz target for a
-# bounded time (30 s each), and the browser build played in headless Chromium. Give stage names to run only
-# those; `dev` is the plain debug build's suite, the quick one while working: scripts/test.sh dev
+# Installs what is missing, then checks that every C++ file is laid out as .clang-format says (seconds),
+# and builds and runs every test: the whole suite under address and undefined-behaviour sanitizers (a
+# debug build with warnings as errors), every fuzz target for a bounded time (30 s each), and the browser
+# build played in headless Chromium. Give stage names to run only those; `dev` is the plain debug
+# build's suite, the quick one while working: scripts/test.sh dev
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(asan fuzz web)
+[ ${#stages[@]} -eq 0 ] && stages=(format asan fuzz web)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 want_web=0
@@ -25,6 +26,8 @@ run_suite() {  # preset
 
 for stage in "${stages[@]}"; do
   case "$stage" in
+    # Seconds: every C++ file laid out as .clang-format says, before anything is built.
+    format) scripts/format.sh --check ;;
     dev) run_suite dev ;;
     # Leak checks stay on except in the window tests, whose GL, X and D-Bus libraries keep their
     # allocations until exit (those tests set their own options).
@@ -40,7 +43,7 @@ for stage in "${stages[@]}"; do
       # 77: no Chromium can run here; the test said why.
       if [ "$code" -ne 0 ] && [ "$code" -ne 77 ]; then exit "$code"; fi
       ;;
-    *) echo "test: unknown stage '$stage' (known: dev asan fuzz web)" >&2; exit 2 ;;
+    *) echo "test: unknown stage '$stage' (known: format dev asan fuzz web)" >&2; exit 2 ;;
   esac
   stage_done "$stage"
 done
