@@ -31,38 +31,38 @@ enum class Mode {
 struct Options {
   bool headless = false;
   bool help = false;
-  bool log = false;            // echo the game's debug log to stdout
+  bool log = false;  // echo the game's debug log to stdout
   std::string scene = "Sample";
   bool sceneGiven = false;              // --scene was on the command line
   std::optional<std::uint64_t> frames;  // frames to run (headless default 600; a window runs until closed)
   std::uint64_t seed = 1;
-  std::filesystem::path dataDir;        // empty: the platform's data folder
-  std::filesystem::path assetsDir;      // empty: the assets/ folder of the source tree
+  std::filesystem::path dataDir;    // empty: the platform's data folder
+  std::filesystem::path assetsDir;  // empty: the assets/ folder of the source tree
 
   // --- bot games (headless)
-  bool autoplay = false;                // the bot plays
-  bool lose = false;                    // the bot taps through the menus and never draws
-  bool casual = false;                  // --skill casual: the bot plays like a casual person
-  std::optional<int> level;             // saved level (0-based) to start from
-  std::uint64_t runs = 1;               // runs to play
-  bool coverage = false;                // bot games: measure how often the fought enemy is hidden
-  bool soak = false;                    // long bot game mixing losses, restarts and reloads; checks for leaks
+  bool autoplay = false;     // the bot plays
+  bool lose = false;         // the bot taps through the menus and never draws
+  bool casual = false;       // --skill casual: the bot plays like a casual person
+  std::optional<int> level;  // saved level (0-based) to start from
+  std::uint64_t runs = 1;    // runs to play
+  bool coverage = false;     // bot games: measure how often the fought enemy is hidden
+  bool soak = false;         // long bot game mixing losses, restarts and reloads; checks for leaks
 
   // --- the window
   bool fullscreen = false;
-  int width = 540, height = 960;        // window size in screen units (portrait)
-  std::filesystem::path screenshot;     // write the last frame as a PNG here
+  int width = 540, height = 960;             // window size in screen units (portrait)
+  std::filesystem::path screenshot;          // write the last frame as a PNG here
   std::optional<std::uint64_t> benchFrames;  // time this many frames and print the figures
   struct StrokeAt {
-    std::filesystem::path file;         // a stroke file (the template format)
-    std::uint64_t frame = 0;            // the frame its first point is drawn in
+    std::filesystem::path file;  // a stroke file (the template format)
+    std::uint64_t frame = 0;     // the frame its first point is drawn in
   };
-  std::vector<StrokeAt> strokes;        // --stroke FILE@FRAME: drawn on the draw area, for pictures
-  bool strokesFlipY = false;            // --stroke-flip-y: the files' y grows downwards
+  std::vector<StrokeAt> strokes;  // --stroke FILE@FRAME: drawn on the draw area, for pictures
+  bool strokesFlipY = false;      // --stroke-flip-y: the files' y grows downwards
 
   // --- gesture tools (the window)
-  bool gestureLab = false;              // the gesture test screen on its own scene
-  std::string record;                   // non-empty: save every stroke as a template of this name
+  bool gestureLab = false;  // the gesture test screen on its own scene
+  std::string record;       // non-empty: save every stroke as a template of this name
 
   // --- what to run
   Mode mode = Mode::Window;
@@ -73,7 +73,7 @@ struct Options {
 namespace option {
 // A switch: no value, sets the field.
 struct Switch {
-  bool Options::* field;
+  bool Options::*field;
 };
 // A whole number from `min` to `max`; the refusal says the range.
 struct Number {
@@ -93,7 +93,7 @@ struct Read {
 };
 // Takes every other argument on the line as its own, wherever it stands, and sets the mode.
 struct Rest {
-  std::vector<std::string> Options::* field;
+  std::vector<std::string> Options::*field;
   Mode mode;
 };
 }  // namespace option
@@ -104,7 +104,7 @@ struct OptionSpec {
   std::string_view argument;  // as --help and the README show it ("N"); empty for a switch
   std::string_view needs;     // a missing value: "<name> needs <needs>"
   std::variant<option::Switch, option::Number, option::Text, option::Read, option::Rest> target;
-  std::string_view help;      // one paragraph; --help wraps it
+  std::string_view help;  // one paragraph; --help wraps it
 };
 
 // Every option, in the order --help lists them.

@@ -31,7 +31,6 @@ using engine::gesture::Match;
 using engine::gesture::Template;
 namespace {
 
-
 // std::bit_cast, which the browser build's library lacks.
 std::uint32_t BitsOf(float f) {
   std::uint32_t u;
@@ -98,7 +97,7 @@ struct Nearest {
 // Squared distances from one cloud's points (rows) to the other's, with each row's nearest point.
 struct Rows {
   alignas(16) float Distance[N * N];
-  int NearestIndex[N];    // filled on a row's first visit: many rows are never visited
+  int NearestIndex[N];      // filled on a row's first visit: many rows are never visited
   std::uint32_t Known = 0;  // a bit per row whose NearestIndex is filled
 };
 
@@ -274,7 +273,6 @@ float CoarseBound(const Template& candidate, const Template& other) {
   PassBounds(nearest, bounds);
   return *std::min_element(bounds, bounds + PassCount);
 }
-
 
 inline Match FindBestMatchBefore(const Template& candidate, std::span<const Template> templates) {
   Match best;

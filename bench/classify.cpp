@@ -29,7 +29,8 @@ std::vector<engine::Vector2> Scribble(int points, engine::Vector2 centre) {
   std::vector<engine::Vector2> out;
   out.reserve(static_cast<std::size_t>(points));
   for (int i = 0; i < points; ++i)
-    out.push_back(centre + engine::Vector2(static_cast<float>(i % 2) * 900 - 450, static_cast<float>(i % 3) * 450 - 450));
+    out.push_back(centre +
+                  engine::Vector2(static_cast<float>(i % 2) * 900 - 450, static_cast<float>(i % 3) * 450 - 450));
   return out;
 }
 
@@ -40,9 +41,8 @@ app::StrokeReplay& Replay() {
 
 void Run(benchmark::State& state, const std::vector<engine::Vector2>& stroke) {
   for (auto _ : state) benchmark::DoNotOptimize(Replay().Replay(stroke));
-  state.counters["per_point"] = benchmark::Counter(static_cast<double>(stroke.size()),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["per_point"] = benchmark::Counter(
+      static_cast<double>(stroke.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReplayStroke(benchmark::State& state) {

@@ -10,12 +10,11 @@
 #include <utility>
 #include <vector>
 
-
 #include "ClassifierBefore.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/gesture/Classifier.h"
 #include "engine/gesture/PlayerTemplates.h"
-#include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "game/drawing/GestureManager.h"
 #include "scenes/DrawSurfaceScene.h"
@@ -73,7 +72,8 @@ std::vector<engine::gesture::Point> Kept(int shape, int variant) {
   const float squash = 0.8f + 0.15f * static_cast<float>(variant), turn = 0.1f * static_cast<float>(variant - 1);
   std::vector<engine::gesture::Point> out;
   for (const engine::Vector2& p : trail)
-    out.push_back({p.x * std::cos(turn) - p.y * std::sin(turn) * squash, p.x * std::sin(turn) + p.y * std::cos(turn) * squash, 0});
+    out.push_back({p.x * std::cos(turn) - p.y * std::sin(turn) * squash,
+                   p.x * std::sin(turn) + p.y * std::cos(turn) * squash, 0});
   return out;
 }
 
@@ -83,7 +83,8 @@ struct Store {
   explicit Store(bool player) {
     if (player) {
       engine::gesture::PlayerTemplates kept(data / game::GestureManager::PlayerFolder);
-      const std::pair<int, const char*> elements[] = {{0, "earth"}, {1, "air"}, {3, "fire"}, {4, "water"}, {5, "electiric"}};
+      const std::pair<int, const char*> elements[] = {
+          {0, "earth"}, {1, "air"}, {3, "fire"}, {4, "water"}, {5, "electiric"}};
       std::string error;
       for (const auto& [shape, name] : elements)
         for (int v = 0; v < 3; ++v) kept.Add(name, Kept(shape, v), error);

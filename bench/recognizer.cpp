@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/gesture/Classifier.h"
-#include "support/HumanStrokes.h"
 #include "engine/gesture/ReferenceClassifier.h"
+#include "support/HumanStrokes.h"
 
 namespace {
 // The one global the counting needs: operator new cannot reach anything else.
@@ -55,8 +55,10 @@ const BenchSet& Set() {
     BenchSet s;
     std::vector<const gesturetest::HumanStroke*> library;
     for (const auto& stroke : strokes) {
-      if (stroke.Writer == "s01" || stroke.Writer == "s02") library.push_back(&stroke);
-      else if (stroke.Points.size() >= 40 && stroke.Points.size() <= 80) s.Candidates.push_back(stroke.Points);
+      if (stroke.Writer == "s01" || stroke.Writer == "s02")
+        library.push_back(&stroke);
+      else if (stroke.Points.size() >= 40 && stroke.Points.size() <= 80)
+        s.Candidates.push_back(stroke.Points);
     }
     // Round-robin over shapes, so a set of 50 holds about three of each.
     std::map<std::string, int> seen;
@@ -111,7 +113,7 @@ BENCHMARK(BM_Shipped)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)
 
 // Prints the usual table, and keeps each benchmark's time (the median when repeated) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+ public:
   std::map<std::string, double> Micros;  // "BM_Shipped/50" -> µs per classification
 
   void ReportRuns(const std::vector<Run>& runs) override {

@@ -55,7 +55,8 @@ void BuildWorld(Runtime& rt, Scene& s) {
   }
   for (int i = 0; i < 300; ++i) {
     GameObject& t = s.CreateGameObject("Volume");
-    t.GetTransform().SetPosition({static_cast<float>(i % 20) * 3.7f - 37, 0.75f, static_cast<float>(i / 20) * 4.3f - 30});
+    t.GetTransform().SetPosition(
+        {static_cast<float>(i % 20) * 3.7f - 37, 0.75f, static_cast<float>(i / 20) * 4.3f - 30});
     auto* c = t.AddComponent<BoxCollider>();
     c->SetTrigger(true);
     c->SetSize({1.5f, 1.5f, 1.5f});

@@ -60,9 +60,12 @@ bool Melting(const game::BaseAi& enemy) {
 // 8.5, and a boulder, which rolls on far past any stage, once the target is 18 units out.
 constexpr float CastRange(eElementType e) {
   switch (e) {
-    case E: return 18;
-    case X: return 8.5f;
-    default: return 4.5f;
+    case E:
+      return 18;
+    case X:
+      return 8.5f;
+    default:
+      return 4.5f;
   }
 }
 static_assert(
@@ -346,7 +349,9 @@ StrokeStyle AutoplayBot::CasualStyle(eElementType element) {
   StrokeStyle s = HumanStyle(element, mRandom);
   s.size = mRandom.Range(240.0f, 540.0f);
   const float hurry = mRandom.Value();
-  s.pace = hurry < 0.5f ? mRandom.Range(12.0f, 25.0f) : hurry < 0.9f ? mRandom.Range(7.0f, 14.0f) : mRandom.Range(5.0f, 9.0f);
+  s.pace = hurry < 0.5f   ? mRandom.Range(12.0f, 25.0f)
+           : hurry < 0.9f ? mRandom.Range(7.0f, 14.0f)
+                          : mRandom.Range(5.0f, 9.0f);
   s.wobble = mRandom.Range(3.0f, 10.0f);
   return s;
 }
@@ -371,8 +376,8 @@ engine::RectTransform* AutoplayBot::FindButton(engine::Scene& scene, const Queue
 void AutoplayBot::Tap(const engine::RectTransform& rect) {
   // Somewhere near the middle, held for a few frames, lifted where it was pressed.
   const engine::UiRect r = rect.GetScreenRect();
-  const engine::Vector2 at = r.Center() + engine::Vector2(mRandom.Range(-0.25f, 0.25f) * r.size.x,
-                                                          mRandom.Range(-0.25f, 0.25f) * r.size.y);
+  const engine::Vector2 at =
+      r.Center() + engine::Vector2(mRandom.Range(-0.25f, 0.25f) * r.size.x, mRandom.Range(-0.25f, 0.25f) * r.size.y);
   const int hold = mRandom.Range(3, 7);
   for (int i = 0; i < hold; ++i) mFrames.push_back({true, at, false});
   mFrames.push_back({false, at, false});

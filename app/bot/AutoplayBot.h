@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "StrokeShapes.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "StrokeShapes.h"
 #include "game/shared/eElementType.h"
 
 namespace game {
@@ -32,8 +32,8 @@ namespace app {
 class AutoplayBot {
  public:
   enum class Mode {
-    Play,   // taps through the menus and fights
-    Idle,   // taps through the menus and never draws: the enemies win
+    Play,  // taps through the menus and fights
+    Idle,  // taps through the menus and never draws: the enemies win
   };
 
   enum class Skill {
@@ -101,10 +101,10 @@ class AutoplayBot {
   engine::Random mRandom;
   std::deque<Frame> mFrames;  // the finger's next frames
   std::deque<QueuedTap> mQueued;
-  int mWait = 0;              // frames to look before acting again
-  bool mCheckCast = false;    // a stroke was just released: did it cast?
+  int mWait = 0;            // frames to look before acting again
+  bool mCheckCast = false;  // a stroke was just released: did it cast?
   bool mWasInGame = false;
-  bool mSawButton = false;    // the menu button about to be tapped was seen last look
+  bool mSawButton = false;  // the menu button about to be tapped was seen last look
   int mStrokes = 0, mCasts = 0;
   game::eElementType mLastElement = game::eElementType::NONE;
   float mClock = 0;  // seconds of game seen in play

@@ -82,7 +82,7 @@ std::vector<Vector2> FingerPath(eElementType element, const StrokeStyle& style, 
   std::vector<Vector2> path;
   std::size_t segment = 1;
   float segmentStart = 0;  // arc length at outline[segment - 1]
-  for (float travelled = 0;; ) {
+  for (float travelled = 0;;) {
     while (segment < outline.size() &&
            travelled > segmentStart + engine::Math::Distance(outline[segment - 1], outline[segment])) {
       segmentStart += engine::Math::Distance(outline[segment - 1], outline[segment]);

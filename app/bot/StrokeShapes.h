@@ -12,11 +12,11 @@
 namespace app {
 
 struct StrokeStyle {
-  float size = 420;       // the longer side of the shape's box, screen pixels
-  float aspect = 1;       // width over height
-  float slant = 0;        // rotation, degrees
-  float pace = 30;        // mean finger travel per frame, pixels
-  float wobble = 6;       // sway across the line, pixels
+  float size = 420;  // the longer side of the shape's box, screen pixels
+  float aspect = 1;  // width over height
+  float slant = 0;   // rotation, degrees
+  float pace = 30;   // mean finger travel per frame, pixels
+  float wobble = 6;  // sway across the line, pixels
   bool clockwise = true;
 };
 

@@ -2,8 +2,8 @@
 // 60 Hz frame, and classifies each finished trail with the templates the game loads.
 #include "ClassifyCommand.h"
 
-#include "scenes/DrawSurfaceScene.h"
 #include "StrokeReplay.h"
+#include "scenes/DrawSurfaceScene.h"
 
 #include <array>
 #include <cmath>
@@ -69,7 +69,8 @@ std::optional<Settings> Parse(const std::vector<std::string>& args) {
       s.scale = k;
       ++i;
     } else if (args[i].rfind("--", 0) == 0) {
-      std::cerr << "sigilcast --classify: unknown option \"" << args[i] << "\" (--flip-y, --scale K, --timing, --resources DIR, --player-data DIR)\n";
+      std::cerr << "sigilcast --classify: unknown option \"" << args[i]
+                << "\" (--flip-y, --scale K, --timing, --resources DIR, --player-data DIR)\n";
       return std::nullopt;
     } else {
       s.files.push_back(args[i]);
@@ -103,8 +104,10 @@ std::vector<engine::Vector2> ToScreen(const std::vector<engine::gesture::Point>&
 std::string Pixels(double length) {
   if (!std::isfinite(length)) return "endless length";
   std::ostringstream out;
-  if (length < 1e12) out << std::llround(length);
-  else out << length;
+  if (length < 1e12)
+    out << std::llround(length);
+  else
+    out << length;
   out << " px";
   return out.str();
 }

@@ -42,9 +42,7 @@ StrokeReplay::StrokeReplay(const std::filesystem::path& resources, const std::fi
   mRuntime->Registry().Add<StrokeCollector>("StrokeCollector");
   // A draw area over the whole screen, so that any stroke's first point lands on it.
   try {
-    mRuntime->LoadSceneFromText(
-        DrawSurfaceScene(kWholeScreenArea, !playerData.empty()),
-        "Classify");
+    mRuntime->LoadSceneFromText(DrawSurfaceScene(kWholeScreenArea, !playerData.empty()), "Classify");
   } catch (const engine::LoadError& e) {
     mError = e.what();
     return;

@@ -18,8 +18,8 @@ struct Rgb {
   std::uint8_t r, g, b;
 };
 
-constexpr Rgb kInk{40, 40, 48}, kGrid{222, 222, 228}, kBand{150, 150, 160}, kNormal{86, 128, 200},
-    kBoss{204, 72, 60}, kTutorial{84, 168, 96}, kTime{236, 150, 30};
+constexpr Rgb kInk{40, 40, 48}, kGrid{222, 222, 228}, kBand{150, 150, 160}, kNormal{86, 128, 200}, kBoss{204, 72, 60},
+    kTutorial{84, 168, 96}, kTime{236, 150, 30};
 
 class Canvas {
  public:
@@ -39,7 +39,8 @@ class Canvas {
     for (int i = 0; i <= n; ++i) {
       if (dash && (i / dash) % 2) continue;
       const float t = static_cast<float>(i) / static_cast<float>(n);
-      const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t)), y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+      const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t)),
+                y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
       Box(x - width / 2, y - width / 2, x + (width - 1) / 2, y + (width - 1) / 2, c);
     }
   }
@@ -50,13 +51,16 @@ class Canvas {
       if (const std::uint8_t* rows = PixelGlyph(ch))
         for (int r = 0; r < 5; ++r)
           for (int b = 0; b < 3; ++b)
-            if (rows[r] & (4 >> b)) Box(at + b * scale, y + r * scale, at + b * scale + scale - 1, y + r * scale + scale - 1, c);
+            if (rows[r] & (4 >> b))
+              Box(at + b * scale, y + r * scale, at + b * scale + scale - 1, y + r * scale + scale - 1, c);
       at += 4 * scale;
     }
     return at - x;
   }
   static int TextWidth(const std::string& text, int scale = 2) { return static_cast<int>(text.size()) * 4 * scale; }
-  bool Write(const std::string& file) const { return stbi_write_png(file.c_str(), mW, mH, 3, mPixels.data(), mW * 3) != 0; }
+  bool Write(const std::string& file) const {
+    return stbi_write_png(file.c_str(), mW, mH, 3, mPixels.data(), mW * 3) != 0;
+  }
 
  private:
   int mW, mH;
@@ -107,7 +111,8 @@ bool WriteCurvePlot(const std::vector<LevelCurve>& levels, const std::string& fi
     const LevelCurve& l = levels[static_cast<std::size_t>(i)];
     const float x0 = kLeft + step * static_cast<float>(i) + step * 0.2f, x1 = x0 + step * 0.6f;
     const Rgb colour = l.boss ? kBoss : l.tutorial ? kTutorial : kNormal;
-    c.Box(static_cast<int>(x0), static_cast<int>(rateY(l.WinRate())), static_cast<int>(x1), static_cast<int>(bottom), colour);
+    c.Box(static_cast<int>(x0), static_cast<int>(rateY(l.WinRate())), static_cast<int>(x1), static_cast<int>(bottom),
+          colour);
     const std::string number = std::to_string(l.shownLevel);
     const int mid = static_cast<int>((x0 + x1) / 2);
     c.Text(mid - Canvas::TextWidth(number) / 2 + 1, static_cast<int>(bottom) + 8, number, kInk);
@@ -115,7 +120,9 @@ bool WriteCurvePlot(const std::vector<LevelCurve>& levels, const std::string& fi
   }
   for (std::size_t i = 1; i < times.size(); ++i)
     c.Line(times[i - 1].first, times[i - 1].second, times[i].first, times[i].second, kTime, 3);
-  for (const auto& [tx, ty] : times) c.Box(static_cast<int>(tx) - 3, static_cast<int>(ty) - 3, static_cast<int>(tx) + 3, static_cast<int>(ty) + 3, kTime);
+  for (const auto& [tx, ty] : times)
+    c.Box(static_cast<int>(tx) - 3, static_cast<int>(ty) - 3, static_cast<int>(tx) + 3, static_cast<int>(ty) + 3,
+          kTime);
   c.Line(kLeft, bottom, kLeft + plotW, bottom, kInk, 2);
   c.Line(kLeft, bottom, kLeft, static_cast<float>(kTop), kInk, 2);
   c.Text(kLeft + static_cast<int>(plotW / 2) - Canvas::TextWidth("LEVEL") / 2, kH - 24, "LEVEL", kInk);

@@ -72,7 +72,7 @@ class FigurePoser {
     HandPose hand;
     glm::vec3 hip{0.0f, 0.9f, 0.0f};  // top centre of the legs box
     glm::vec3 legSize{0.19f, 0.9f, 0.3f};
-    float legGap = 0.12f;                  // leg centre from the middle
+    float legGap = 0.12f;                 // leg centre from the middle
     glm::vec3 shoulder{0.38f, 1.41f, 0};  // the right one; the left is mirrored
     float armLength = 0.55f, armThickness = 0.13f, handSize = 0.13f;
     bool hasArms = false;

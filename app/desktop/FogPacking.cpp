@@ -24,8 +24,10 @@ glm::vec4 PackFog(const engine::FogSettings* fog) {
       if (span <= 0.0f) return {kStepSlope, 1.0f - fog->endDistance * kStepSlope, 0.0f, 0.0f};
       return {1.0f / span, -fog->startDistance / span, 0.0f, 0.0f};
     }
-    case engine::FogMode::Exponential: return {0.0f, 0.0f, fog->density * log2e, 0.0f};
-    case engine::FogMode::ExponentialSquared: return {0.0f, 0.0f, fog->density * std::sqrt(log2e), 1.0f};
+    case engine::FogMode::Exponential:
+      return {0.0f, 0.0f, fog->density * log2e, 0.0f};
+    case engine::FogMode::ExponentialSquared:
+      return {0.0f, 0.0f, fog->density * std::sqrt(log2e), 1.0f};
   }
   return glm::vec4(0.0f);
 }

@@ -3,9 +3,9 @@
 // pass runs and ImGui draws it on top.
 #include "desktop/GestureLab.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <cfloat>
 #include <filesystem>
@@ -69,7 +69,8 @@ class GestureLabOverlay : public WindowExtension {
         SeeMouse(e.button.x, e.button.y);
         if (e.button.button == SDL_BUTTON_LEFT) mImGuiPress = false;
         return false;
-      case SDL_MOUSEWHEEL: return ImGui::GetIO().WantCaptureMouse;
+      case SDL_MOUSEWHEEL:
+        return ImGui::GetIO().WantCaptureMouse;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) mMouseInside = false;
         return false;
@@ -77,8 +78,10 @@ class GestureLabOverlay : public WindowExtension {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
       case SDL_TEXTINPUT:
-      case SDL_TEXTEDITING: return ImGui::GetIO().WantCaptureKeyboard;
-      default: return false;
+      case SDL_TEXTEDITING:
+        return ImGui::GetIO().WantCaptureKeyboard;
+      default:
+        return false;
     }
   }
 
@@ -119,8 +122,8 @@ class GestureLabOverlay : public WindowExtension {
 
   bool mStarted = false;
   std::vector<game::ITestScreenGui::Rect> mControls;  // from the last GUI pass, in ImGui units
-  bool mImGuiPress = false;                            // the held button went down on a control
-  ImVec2 mMouse{-FLT_MAX, -FLT_MAX};                   // window units, from the events
+  bool mImGuiPress = false;                           // the held button went down on a control
+  ImVec2 mMouse{-FLT_MAX, -FLT_MAX};                  // window units, from the events
   bool mMouseInside = false;
 };
 

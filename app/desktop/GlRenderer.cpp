@@ -54,8 +54,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  if (!mMeshPrograms.Init(error) || !mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
-    return false;
+  if (!mMeshPrograms.Init(error) || !mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
   for (int mode = -1; mode < static_cast<int>(mQuads.size()) - 1; ++mode) {
     QuadProgram& q = mQuads[static_cast<std::size_t>(mode + 1)];
     const shaders::Sources s = shaders::Quad({false, false, mode});
@@ -229,7 +228,8 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
       glEnable(GL_CULL_FACE);
     }
     if (!mTransparent.empty()) {
-      std::sort(mTransparent.begin(), mTransparent.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      std::sort(mTransparent.begin(), mTransparent.end(),
+                [](const auto& a, const auto& b) { return a.first > b.first; });
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);

@@ -12,19 +12,31 @@ std::string KeyName(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
   if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(key - SDLK_F1 + 1);
   switch (key) {
-    case SDLK_ESCAPE: return "Escape";
+    case SDLK_ESCAPE:
+      return "Escape";
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return "Return";
-    case SDLK_SPACE: return "Space";
-    case SDLK_BACKSPACE: return "Backspace";
-    case SDLK_TAB: return "Tab";
-    case SDLK_DELETE: return "Delete";
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
-    case SDLK_LEFT: return "Left";
-    case SDLK_RIGHT: return "Right";
-    case SDLK_AC_BACK: return "Escape";  // a phone's back key
-    default: return {};
+    case SDLK_KP_ENTER:
+      return "Return";
+    case SDLK_SPACE:
+      return "Space";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_TAB:
+      return "Tab";
+    case SDLK_DELETE:
+      return "Delete";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    case SDLK_LEFT:
+      return "Left";
+    case SDLK_RIGHT:
+      return "Right";
+    case SDLK_AC_BACK:
+      return "Escape";  // a phone's back key
+    default:
+      return {};
   }
 }
 
@@ -42,7 +54,9 @@ InputBridge::Outcome InputBridge::Handle(const SDL_Event& e, engine::Input& inpu
                            (1.0f - ny) * static_cast<float>(screen.drawableHeight));
   };
   switch (e.type) {
-    case SDL_QUIT: out.quit = true; break;
+    case SDL_QUIT:
+      out.quit = true;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         out.resized = true;
@@ -51,11 +65,13 @@ InputBridge::Outcome InputBridge::Handle(const SDL_Event& e, engine::Input& inpu
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mFingerDown) break;
       mMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-      input.FeedPointer(mMouseDown, WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screen));
+      input.FeedPointer(mMouseDown,
+                        WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screen));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || mFingerDown) break;
-      input.FeedPointer(mMouseDown, WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), screen));
+      input.FeedPointer(mMouseDown,
+                        WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), screen));
       break;
     case SDL_FINGERDOWN:
       if (mFingerDown || mMouseDown) break;
@@ -78,8 +94,11 @@ InputBridge::Outcome InputBridge::Handle(const SDL_Event& e, engine::Input& inpu
       if (!e.key.repeat)
         if (std::string name = KeyName(e.key.keysym.sym); !name.empty()) input.FeedKeyDown(name);
       break;
-    case SDL_TEXTINPUT: input.FeedText(e.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+      input.FeedText(e.text.text);
+      break;
+    default:
+      break;
   }
   return out;
 }

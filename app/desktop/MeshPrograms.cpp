@@ -10,9 +10,8 @@ namespace app::desktop {
 struct MeshPrograms::Variant {
   GlProgram program;
   MeshDrawUniforms draw{};
-  GLint viewProjection = -1, ambient = -1, directionalCount = -1, lightDirection = -1, lightColor = -1,
-        pointCount = -1, pointPosition = -1, pointColor = -1, pointRange = -1, texture = -1, fog = -1,
-        fogColor = -1, camera = -1;
+  GLint viewProjection = -1, ambient = -1, directionalCount = -1, lightDirection = -1, lightColor = -1, pointCount = -1,
+        pointPosition = -1, pointColor = -1, pointRange = -1, texture = -1, fog = -1, fogColor = -1, camera = -1;
   std::uint64_t frame = 0;  // the frame whose shared uniforms it holds
 };
 

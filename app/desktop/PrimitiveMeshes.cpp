@@ -93,15 +93,23 @@ PrimitiveMesh BuildPrimitive(engine::MeshShape shape) {
   std::vector<glm::vec2> profile;
   switch (shape) {
     case engine::MeshShape::Box:
-    case engine::MeshShape::Custom: return Box();
-    case engine::MeshShape::Plane: return Plane();
-    case engine::MeshShape::Sphere: AddArc(profile, 0.5f, 0.0f, 0.0f, pi, 8); break;  // an even count keeps the equator
+    case engine::MeshShape::Custom:
+      return Box();
+    case engine::MeshShape::Plane:
+      return Plane();
+    case engine::MeshShape::Sphere:
+      AddArc(profile, 0.5f, 0.0f, 0.0f, pi, 8);
+      break;  // an even count keeps the equator
     case engine::MeshShape::Capsule:
       AddArc(profile, 0.5f, 0.5f, 0.0f, pi / 2, 3);
       AddArc(profile, 0.5f, -0.5f, pi / 2, pi, 3);
       break;
-    case engine::MeshShape::Cylinder: profile = {{0, 1}, {0.5f, 1}, {0.5f, -1}, {0, -1}}; break;
-    case engine::MeshShape::Cone: profile = {{0, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}; break;
+    case engine::MeshShape::Cylinder:
+      profile = {{0, 1}, {0.5f, 1}, {0.5f, -1}, {0, -1}};
+      break;
+    case engine::MeshShape::Cone:
+      profile = {{0, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}};
+      break;
   }
   return Revolve(profile);
 }

@@ -31,7 +31,7 @@ struct PrimitiveSet {
     std::size_t first = 0, count = 0;
   };
   std::vector<MeshVertex> vertices;
-  std::array<Range, 6> ranges;  // by MeshShape, Box to Cone
+  std::array<Range, 6> ranges;                     // by MeshShape, Box to Cone
   const Range& Of(engine::MeshShape shape) const;  // Custom falls back to the box
 };
 

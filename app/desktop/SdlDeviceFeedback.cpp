@@ -29,14 +29,18 @@ void SdlDeviceFeedback::Open() {
   for (int i = 0; i < SDL_NumJoysticks() && !mController; ++i) {
     if (!SDL_IsGameController(i)) continue;
     SDL_GameController* c = SDL_GameControllerOpen(i);
-    if (c && SDL_GameControllerHasRumble(c)) mController = c;
-    else if (c) SDL_GameControllerClose(c);
+    if (c && SDL_GameControllerHasRumble(c))
+      mController = c;
+    else if (c)
+      SDL_GameControllerClose(c);
   }
   if (mController) return;
   for (int i = 0; i < SDL_NumHaptics() && !mHaptic; ++i) {
     SDL_Haptic* h = SDL_HapticOpen(i);
-    if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) mHaptic = h;
-    else if (h) SDL_HapticClose(h);
+    if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+      mHaptic = h;
+    else if (h)
+      SDL_HapticClose(h);
   }
 }
 
@@ -44,8 +48,10 @@ void SdlDeviceFeedback::Rumble(float strength, Uint32 milliseconds) {
   if (mController && !SDL_GameControllerGetAttached(mController)) Close();
   if (!HasDevice()) Open();
   const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
-  if (mController && SDL_GameControllerRumble(mController, level, level, milliseconds) != 0) Close();
-  else if (mHaptic && SDL_HapticRumblePlay(mHaptic, strength, milliseconds) != 0) Close();
+  if (mController && SDL_GameControllerRumble(mController, level, level, milliseconds) != 0)
+    Close();
+  else if (mHaptic && SDL_HapticRumblePlay(mHaptic, strength, milliseconds) != 0)
+    Close();
 }
 
 }  // namespace app::desktop

@@ -14,8 +14,8 @@ namespace {
 
 std::string Header(const Features& f) {
   return "#version 300 es\n#define SIGIL_TEXTURED " + std::to_string(f.textured ? 1 : 0) +
-         "\n#define SIGIL_POINT_LIGHTS " + std::to_string(f.pointLights ? 1 : 0) +
-         "\n#define SIGIL_FOG_MODE " + std::to_string(f.fogMode) + "\n";
+         "\n#define SIGIL_POINT_LIGHTS " + std::to_string(f.pointLights ? 1 : 0) + "\n#define SIGIL_FOG_MODE " +
+         std::to_string(f.fogMode) + "\n";
 }
 
 // uFog as PackFog makes it (FogPacking.h, which has the same formulas on the CPU).

@@ -118,9 +118,8 @@ SoundBank::SoundBank() {
   mClips.push_back(Make("struck", 0.45f, 0.95f, [=](float t, Noise& n) mutable {
     return (std::sin(kTwoPi * (90 - 60 * t) * t) * 1.2f + hitLp(n.Next()) * 2.5f) * Decay(t, 9);
   }));
-  mClips.push_back(Make("button", 0.07f, 0.5f, [](float t, Noise&) {
-    return std::sin(kTwoPi * 1400 * t) * Decay(t, 60);
-  }));
+  mClips.push_back(
+      Make("button", 0.07f, 0.5f, [](float t, Noise&) { return std::sin(kTwoPi * 1400 * t) * Decay(t, 60); }));
   mDefault = Make("", 0.2f, 0.35f, [](float t, Noise&) { return std::sin(kTwoPi * 660 * t) * Decay(t, 18); });
 }
 

@@ -49,7 +49,7 @@ float Polygon(vec2 p, const std::vector<vec2>& v) {
     const vec2 e = v[j] - v[i], w = p - v[i];
     const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -102,17 +102,23 @@ const std::vector<Shape>& Shapes() {
     const std::vector<vec2> triangle{{0.0f, 0.85f}, {-0.92f, -0.72f}, {0.92f, -0.72f}};
     const std::vector<vec2> zed{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}};
     const std::vector<vec2> cloth{{-0.62f, 0.9f}, {0.82f, 0.72f}, {0.82f, 0.08f}, {-0.62f, 0.22f}};
-    const std::vector<vec2> crown{{-0.9f, -0.62f}, {0.9f, -0.62f}, {0.9f, 0.55f}, {0.45f, 0.08f},
+    const std::vector<vec2> crown{{-0.9f, -0.62f}, {0.9f, -0.62f},  {0.9f, 0.55f}, {0.45f, 0.08f},
                                   {0.0f, 0.8f},    {-0.45f, 0.08f}, {-0.9f, 0.55f}};
     return std::vector<Shape>{
         {"White", [](vec2) { return -10.0f; }},
         {"Circle", [](vec2 p) { return glm::length(p) - 0.9f; }},
-        {"Square", [](vec2 p) { return RoundedBox(p, {0, 0}, {0.82f, 0.82f}, 0.0f); }},
+        {"Square",
+         [](vec2 p) {
+           return RoundedBox(p, {0, 0}, {0.82f, 0.82f}, 0.0f);
+         }},
         {"Triangle", [triangle](vec2 p) { return Polygon(p, triangle); }},
         {"Spiral", [spiral](vec2 p) { return Stroke(p, spiral, 0.075f); }},
         {"Z", [zed](vec2 p) { return Stroke(p, zed, 0.13f); }},
         {"Dot", nullptr},
-        {"Rounded", [](vec2 p) { return RoundedBox(p, {0, 0}, {0.97f, 0.97f}, 0.4f); }},
+        {"Rounded",
+         [](vec2 p) {
+           return RoundedBox(p, {0, 0}, {0.97f, 0.97f}, 0.4f);
+         }},
         {"Lock",
          [shackle](vec2 p) {
            const float body = RoundedBox(p, {0, -0.42f}, {0.68f, 0.5f}, 0.12f);
@@ -126,7 +132,10 @@ const std::vector<Shape>& Shapes() {
         {"Star", [star](vec2 p) { return Polygon(p, star); }},
         // A boss: a crown with a band, so it reads apart from the finish flag and the reward star.
         {"Crown", [crown](vec2 p) { return Polygon(p, crown); }},
-        {"Check", [](vec2 p) { return Stroke(p, {{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f); }},
+        {"Check",
+         [](vec2 p) {
+           return Stroke(p, {{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f);
+         }},
     };
   }();
   return shapes;

@@ -43,10 +43,10 @@ class StrokeDrawer final : public WindowExtension {
   std::vector<Options::StrokeAt> mStrokes;
   bool mFlipY = false;
   WindowExtension* mInner = nullptr;
-  std::deque<Pending> mPending;     // by frame
+  std::deque<Pending> mPending;         // by frame
   std::deque<engine::Vector2> mFinger;  // the stroke being drawn, one point a frame
-  engine::Vector2 mLast{0};         // where the finger is
-  bool mLift = false;               // the last point is drawn: the finger lifts next frame
+  engine::Vector2 mLast{0};             // where the finger is
+  bool mLift = false;                   // the last point is drawn: the finger lifts next frame
   std::uint64_t mFrame = 0;
 };
 

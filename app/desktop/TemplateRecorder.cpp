@@ -19,7 +19,8 @@ void TemplateRecorder::BeforeStep(engine::Runtime& rt) {
   if (!scene || scene == mScene) return;
   mScene = scene;
   if (!game::MenuGame::instance || !game::GestureManager::instance) {
-    rt.GetLog().Write("--record: scene " + scene->GetName() + " has no draw surface or gesture store; nothing is recorded");
+    rt.GetLog().Write("--record: scene " + scene->GetName() +
+                      " has no draw surface or gesture store; nothing is recorded");
     return;
   }
   // The recorded files go straight into the data folder, which a fresh one may not be yet.

@@ -44,8 +44,10 @@ glm::vec2 UvAt(const UvRect& sprite, const engine::UiRect& rect, glm::vec2 p) {
 glm::vec4 Tint(const engine::Graphic& g) {
   glm::vec4 c = g.GetColor();
   if (const auto* b = g.GetGameObject().GetComponent<engine::Button>()) {
-    if (!b->IsInteractable()) c *= glm::vec4(0.78f, 0.78f, 0.78f, 0.5f);
-    else if (b->IsPressed()) c *= glm::vec4(0.78f, 0.78f, 0.78f, 1.0f);
+    if (!b->IsInteractable())
+      c *= glm::vec4(0.78f, 0.78f, 0.78f, 0.5f);
+    else if (b->IsPressed())
+      c *= glm::vec4(0.78f, 0.78f, 0.78f, 1.0f);
   }
   return c;
 }
@@ -91,7 +93,8 @@ void UiPainter::PaintImage(const engine::Image& image, const Frame& frame, const
     rect.min += (rect.size - glm::vec2(side)) * 0.5f;
     rect.size = glm::vec2(side);
   }
-  const bool radial = image.GetType() == engine::ImageType::Filled && image.GetFillMethod() == engine::FillMethod::Radial;
+  const bool radial =
+      image.GetType() == engine::ImageType::Filled && image.GetFillMethod() == engine::FillMethod::Radial;
   if (!radial) {
     const engine::Image::FilledArea area = image.GetFilledArea(rect);
     if (area.rect.size.x <= 0 || area.rect.size.y <= 0) return;

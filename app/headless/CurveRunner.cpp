@@ -61,8 +61,10 @@ std::string FormatCurve(const std::vector<LevelCurve>& levels) {
   for (const LevelCurve& l : levels) {
     char line[160];
     std::snprintf(line, sizeof line, "%5d  %-8s  %4d  %3.0f%%  %6.1f  %5.1f  %13d  %10d  %5d\n", l.shownLevel,
-                  l.boss ? "boss" : l.tutorial ? "tutorial" : "", l.runs, 100 * l.WinRate(), l.MeanSeconds(),
-                  l.MeanCasts(), l.enemyReached, l.benderHit, l.stuck);
+                  l.boss       ? "boss"
+                  : l.tutorial ? "tutorial"
+                               : "",
+                  l.runs, 100 * l.WinRate(), l.MeanSeconds(), l.MeanCasts(), l.enemyReached, l.benderHit, l.stuck);
     out += line;
   }
   return out;

@@ -27,7 +27,8 @@ std::string FormatRun(const RunResult& run) {
 }
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : mOptions(options), mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play,
+    : mOptions(options),
+      mBot(options.seed, options.lose ? AutoplayBot::Mode::Idle : AutoplayBot::Mode::Play,
            options.casual ? AutoplayBot::Skill::Casual : AutoplayBot::Skill::Perfect) {}
 
 HeadlessGame::~HeadlessGame() = default;

@@ -25,12 +25,12 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kFramesPerRun = 60 * 600;
 
 struct RunResult {
-  int shownLevel = 0;      // 1-based, as the end screen shows it
+  int shownLevel = 0;  // 1-based, as the end screen shows it
   bool won = false;
-  bool finished = false;   // false: the frame budget ran out first
-  double seconds = 0;      // game time from the start of the run to the verdict
+  bool finished = false;  // false: the frame budget ran out first
+  double seconds = 0;     // game time from the start of the run to the verdict
   int casts = 0, strokes = 0;
-  std::string failCause;   // a lost run: what reached the player ("enemy reached", "bender hit")
+  std::string failCause;  // a lost run: what reached the player ("enemy reached", "bender hit")
 };
 
 // "level 3: won in 24.52 s, 7 casts, 8 strokes"
@@ -69,7 +69,7 @@ class HeadlessGame {
   AutoplayBot mBot;
   std::uint64_t mFrames = 0;
   std::optional<Verdict> mVerdict;  // written by the log sink
-  std::string mFailCause;            // the first "fail: " line of the run, from the log sink
+  std::string mFailCause;           // the first "fail: " line of the run, from the log sink
   std::function<void()> mWatcher;
 };
 

@@ -35,7 +35,9 @@ std::string EventText(const engine::LevelEvent& e) { return e.kind + " " + std::
 
 SoakLedger::SoakLedger(std::uint64_t runs) : mBaselineRun(BaselineRun(runs)) {}
 
-std::uint64_t SoakLedger::BaselineRun(std::uint64_t runs) { return std::max<std::uint64_t>(1, std::min<std::uint64_t>(50, runs / 2)); }
+std::uint64_t SoakLedger::BaselineRun(std::uint64_t runs) {
+  return std::max<std::uint64_t>(1, std::min<std::uint64_t>(50, runs / 2));
+}
 
 std::string SoakLedger::AddReset(std::uint64_t afterRun, const ResetSample& s) {
   ++mResets;
@@ -64,8 +66,8 @@ std::string SoakLedger::AddRun(int shownLevel, SoakOutcome outcome, bool reloade
                                const std::vector<engine::LevelEvent>& events) {
   (outcome == SoakOutcome::Won ? mWon : outcome == SoakOutcome::Lost ? mLost : mRestarted)++;
   if (reloaded) ++mReloaded;
-  const std::vector<engine::LevelEvent> expected = {
-      {"started", shownLevel}, {outcome == SoakOutcome::Won ? "completed" : "failed", shownLevel}};
+  const std::vector<engine::LevelEvent> expected = {{"started", shownLevel},
+                                                    {outcome == SoakOutcome::Won ? "completed" : "failed", shownLevel}};
   if (events == expected) return {};
   ++mRunsIncomplete;
   std::string what = "run " + std::to_string(Runs()) + " (level " + std::to_string(shownLevel) + ") published [";
@@ -80,7 +82,7 @@ std::vector<std::string> SoakLedger::Failures() const {
   if (mBaseline && mLast && mLastRun > mBaselineRun && mBaseline->heapInUse == 0)
     out.push_back("heap in use reads 0 in this build: the growth check could not run");
   else if (mBaseline && mLast && mLastRun > mBaselineRun &&
-      static_cast<double>(mLast->heapInUse) > static_cast<double>(mBaseline->heapInUse) * (1 + kMemorySlack))
+           static_cast<double>(mLast->heapInUse) > static_cast<double>(mBaseline->heapInUse) * (1 + kMemorySlack))
     out.push_back("heap in use grew " + Percent(Change(mBaseline->heapInUse, mLast->heapInUse)) + " after run " +
                   std::to_string(mBaselineRun));
   if (mResetsGrown) out.push_back("live counts grew between visits of a level: " + mFirstGrowth);
@@ -109,9 +111,9 @@ std::vector<std::string> SoakLedger::Report(double wallSeconds) const {
                   range("bodies", mMin->bodies, mMax->bodies));
   }
   out.push_back("grew between visits of a level: " +
-                (mResetsGrown ? "yes, at " + std::to_string(mResetsGrown) + " of " + std::to_string(mResets) + " resets"
-                              : "no (" + std::to_string(mResets) + " resets, " + std::to_string(mFirst.size()) +
-                                    " levels)"));
+                (mResetsGrown
+                     ? "yes, at " + std::to_string(mResetsGrown) + " of " + std::to_string(mResets) + " resets"
+                     : "no (" + std::to_string(mResets) + " resets, " + std::to_string(mFirst.size()) + " levels)"));
   out.push_back("level events complete: " +
                 (mRunsIncomplete ? "no, " + std::to_string(mRunsIncomplete) + " runs" : std::string("yes")));
   char wall[48];

@@ -71,11 +71,12 @@ ResetSample Sample(HeadlessGame& game, bool fresh) {
 }
 
 void PrintProgress(std::uint64_t run, std::uint64_t runs, const ResetSample& s) {
-  std::printf("soak: run %llu/%llu, saved level %d, heap %.2f MiB, resident %.2f MiB, %zu objects, %zu sequences, "
-              "%zu bodies\n",
-              static_cast<unsigned long long>(run), static_cast<unsigned long long>(runs), SavedLevel(),
-              static_cast<double>(s.memory.heapInUse) / (1 << 20), static_cast<double>(s.memory.resident) / (1 << 20),
-              s.counts.objects, s.counts.sequences, s.counts.bodies);
+  std::printf(
+      "soak: run %llu/%llu, saved level %d, heap %.2f MiB, resident %.2f MiB, %zu objects, %zu sequences, "
+      "%zu bodies\n",
+      static_cast<unsigned long long>(run), static_cast<unsigned long long>(runs), SavedLevel(),
+      static_cast<double>(s.memory.heapInUse) / (1 << 20), static_cast<double>(s.memory.resident) / (1 << 20),
+      s.counts.objects, s.counts.sequences, s.counts.bodies);
   std::fflush(stdout);
 }
 
@@ -99,7 +100,8 @@ int RunSoak(const Options& given) {
   HeadlessGame game(o);
   if (std::string error; !game.Load(error)) return BootFailed(error);
   LevelEventTail events(game.DataDir() / "publisher-events.jsonl");
-  const int levels = game::MainLevelManager::instance ? static_cast<int>(game::MainLevelManager::instance->Levels.size()) : 0;
+  const int levels =
+      game::MainLevelManager::instance ? static_cast<int>(game::MainLevelManager::instance->Levels.size()) : 0;
   const int buttons = static_cast<int>(game.GetRuntime().GetScene()->FindObjectsOfType<game::LevelItem>(true).size());
   SoakSchedule schedule(o.seed, buttons, levels + kLoopPastCatalogue);
   SoakLedger ledger(o.runs);
@@ -117,7 +119,8 @@ int RunSoak(const Options& given) {
       return false;
     }
     const ResetSample s = Sample(game, fresh);
-    if (const std::string grew = ledger.AddReset(afterRun, s); !grew.empty()) std::printf("soak: grew %s\n", grew.c_str());
+    if (const std::string grew = ledger.AddReset(afterRun, s); !grew.empty())
+      std::printf("soak: grew %s\n", grew.c_str());
     if (afterRun % kReportEvery == 0 && afterRun > 0) PrintProgress(afterRun, o.runs, s);
     return true;
   };

@@ -18,8 +18,8 @@ enum class SoakAct {
 
 struct SoakRun {
   SoakAct act = SoakAct::Play;
-  double restartAfter = 0;        // seconds of the run, for Restart
-  std::optional<int> reloadTo;    // 0-based level picked on the level-select panel first
+  double restartAfter = 0;      // seconds of the run, for Restart
+  std::optional<int> reloadTo;  // 0-based level picked on the level-select panel first
 };
 
 class SoakSchedule {

@@ -52,7 +52,8 @@ struct Outline {
 };
 
 inline std::vector<Point> ConvexHull(std::vector<Point> pts) {
-  std::sort(pts.begin(), pts.end(), [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(pts.begin(), pts.end(),
+            [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   if (pts.size() < 3) return pts;
   auto cross = [](const Point& o, const Point& a, const Point& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -173,7 +174,8 @@ inline float CoveredShareOfTarget(engine::Scene& scene, const engine::GameObject
   // Samples over the enemy's bounding box that fall on the enemy.
   Point lo(1e9f), hi(-1e9f);
   for (const Outline& o : body) lo = glm::min(lo, o.lo), hi = glm::max(hi, o.hi);
-  std::erase_if(covers, [&](const Outline& o) { return o.hi.x < lo.x || o.hi.y < lo.y || o.lo.x > hi.x || o.lo.y > hi.y; });
+  std::erase_if(covers,
+                [&](const Outline& o) { return o.hi.x < lo.x || o.hi.y < lo.y || o.lo.x > hi.x || o.lo.y > hi.y; });
   constexpr int kSamples = 16;
   int onEnemy = 0, covered = 0;
   std::vector<int> hits(covers.size(), 0);

@@ -8,11 +8,16 @@ namespace app::web {
 
 namespace {
 void Pulse(int ms) {
-  EM_ASM({
-    if (navigator.vibrate) {
-      try { navigator.vibrate($0); } catch (e) {}
-    }
-  }, ms);
+  EM_ASM(
+      {
+        if (navigator.vibrate) {
+          try {
+            navigator.vibrate($0);
+          } catch (e) {
+          }
+        }
+      },
+      ms);
 }
 }  // namespace
 

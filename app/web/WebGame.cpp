@@ -25,15 +25,17 @@ const std::filesystem::path kData = "/data";
 
 // A screen wake lock where the browser has one; it lapses by itself when the tab is hidden.
 void KeepScreenOn(bool on) {
-  EM_ASM({
-    if (!navigator.wakeLock) return;
-    if ($0) {
-      navigator.wakeLock.request('screen').then(function(l) { Module.sigilWakeLock = l; }).catch(function() {});
-    } else if (Module.sigilWakeLock) {
-      Module.sigilWakeLock.release();
-      Module.sigilWakeLock = null;
-    }
-  }, on ? 1 : 0);
+  EM_ASM(
+      {
+        if (!navigator.wakeLock) return;
+        if ($0) {
+          navigator.wakeLock.request('screen').then(function(l) { Module.sigilWakeLock = l; }).catch(function(){});
+        } else if (Module.sigilWakeLock) {
+          Module.sigilWakeLock.release();
+          Module.sigilWakeLock = null;
+        }
+      },
+      on ? 1 : 0);
 }
 }  // namespace
 
@@ -72,12 +74,15 @@ bool WebGame::Start(const Options& given, std::string& error) {
 
 void WebGame::Frame() {
   const double now = emscripten_get_now();
-  const float dt = mFrame == 0 ? kFirstStep : std::clamp(static_cast<float>((now - mPreviousMs) / 1000.0), 0.0f, kLongestStep);
+  const float dt =
+      mFrame == 0 ? kFirstStep : std::clamp(static_cast<float>((now - mPreviousMs) / 1000.0), 0.0f, kLongestStep);
   mPreviousMs = now;
   mSession.PollEvents(*mRuntime);  // a page's canvas is never closed from inside
   mSession.Step(*mRuntime, dt);
   if (mFrame == 0) {
-    EM_ASM({ if (Module.sigilFirstFrame) Module.sigilFirstFrame(); });
+    EM_ASM({
+      if (Module.sigilFirstFrame) Module.sigilFirstFrame();
+    });
   }
   ++mFrame;
   mSession.FollowScreenSleep(*mRuntime);

@@ -17,7 +17,11 @@ void Frame(void* game) { static_cast<app::web::WebGame*>(game)->Frame(); }
 // On the console as the desktop runner says it, and to the page, which shows why it cannot start.
 int Failed(const std::string& error, int code) {
   std::cerr << "sigilcast: " << error << "\n";
-  EM_ASM({ if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0)); }, error.c_str());
+  EM_ASM(
+      {
+        if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0));
+      },
+      error.c_str());
   return code;
 }
 

@@ -24,9 +24,7 @@ void DoorTrap::OnElementTouched(BaseElement& element) {
   StartSequence(IBurn());
 }
 
-bool DoorTrap::HearsTrigger(const engine::Collider& other) const {
-  return IsElementTouch(other.GetGameObject());
-}
+bool DoorTrap::HearsTrigger(const engine::Collider& other) const { return IsElementTouch(other.GetGameObject()); }
 
 void DoorTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);

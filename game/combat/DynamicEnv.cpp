@@ -36,9 +36,7 @@ void DynamicEnv::OnElementTouched(BaseElement& element) {
   mRigidbody->AddExplosionForce(force, element.GetTransform().GetPosition(), 10, 0, engine::ForceMode::Force);
 }
 
-bool DynamicEnv::HearsTrigger(const engine::Collider& other) const {
-  return IsElementTouch(other.GetGameObject());
-}
+bool DynamicEnv::HearsTrigger(const engine::Collider& other) const { return IsElementTouch(other.GetGameObject()); }
 
 void DynamicEnv::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);

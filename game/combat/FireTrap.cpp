@@ -31,9 +31,7 @@ void FireTrap::OnElementTouched(BaseElement& element) {
   StartSequence(IBurnOut());
 }
 
-bool FireTrap::HearsTrigger(const engine::Collider& other) const {
-  return IsElementTouch(other.GetGameObject());
-}
+bool FireTrap::HearsTrigger(const engine::Collider& other) const { return IsElementTouch(other.GetGameObject()); }
 
 void FireTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);

@@ -27,9 +27,7 @@ void IceTrap::OnElementTouched(BaseElement& element) {
   StartSequence(IScaleReverse());
 }
 
-bool IceTrap::HearsTrigger(const engine::Collider& other) const {
-  return IsElementTouch(other.GetGameObject());
-}
+bool IceTrap::HearsTrigger(const engine::Collider& other) const { return IsElementTouch(other.GetGameObject()); }
 
 void IceTrap::OnTriggerEnter(engine::Collider& other) {
   if (BaseElement* element = TouchingElement(other.GetGameObject())) OnElementTouched(*element);

@@ -62,12 +62,18 @@ std::vector<Vector2> ShapeOutline(eElementType element, float w, float h, bool c
 
 std::string_view ShapeName(eElementType element) {
   switch (element) {
-    case eElementType::EARTH: return "SQUARE";
-    case eElementType::AIR: return "CIRCLE";
-    case eElementType::FIRE: return "TRIANGLE";
-    case eElementType::WATER: return "Z";
-    case eElementType::ELECTRIC: return "SPIRAL";
-    case eElementType::NONE: break;
+    case eElementType::EARTH:
+      return "SQUARE";
+    case eElementType::AIR:
+      return "CIRCLE";
+    case eElementType::FIRE:
+      return "TRIANGLE";
+    case eElementType::WATER:
+      return "Z";
+    case eElementType::ELECTRIC:
+      return "SPIRAL";
+    case eElementType::NONE:
+      break;
   }
   return "";
 }

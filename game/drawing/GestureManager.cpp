@@ -42,8 +42,8 @@ void GestureManager::Start() {
   auto same = [](const engine::gesture::Template& a, const engine::gesture::Template& b) {
     return a.GetName() == b.GetName() && a.GetPoints() == b.GetPoints();
   };
-  if (!mine.empty() && std::search(trainingSet.begin(), trainingSet.end(), mine.begin(), mine.end(), same) !=
-                           trainingSet.end())
+  if (!mine.empty() &&
+      std::search(trainingSet.begin(), trainingSet.end(), mine.begin(), mine.end(), same) != trainingSet.end())
     return;
   trainingSet.insert(trainingSet.end(), std::make_move_iterator(mine.begin()), std::make_move_iterator(mine.end()));
   JoinSets();

@@ -17,12 +17,18 @@ eElementType ElementForName(std::string_view className) {
 
 std::string_view TemplateNameFor(eElementType element) {
   switch (element) {
-    case eElementType::EARTH: return "earth";
-    case eElementType::AIR: return "air";
-    case eElementType::FIRE: return "fire";
-    case eElementType::ELECTRIC: return "electiric";
-    case eElementType::WATER: return "water";
-    case eElementType::NONE: break;
+    case eElementType::EARTH:
+      return "earth";
+    case eElementType::AIR:
+      return "air";
+    case eElementType::FIRE:
+      return "fire";
+    case eElementType::ELECTRIC:
+      return "electiric";
+    case eElementType::WATER:
+      return "water";
+    case eElementType::NONE:
+      break;
   }
   return "";
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/drawing/DotTrail.h"
 #include "engine/ui/Image.h"
+#include "game/drawing/DotTrail.h"
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/StrokeAnswer.h"

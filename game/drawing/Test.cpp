@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/gesture/Classifier.h"
@@ -12,7 +13,6 @@
 #include "engine/gesture/TemplateWriter.h"
 #include "engine/render/Camera.h"
 #include "game/drawing/TemplateFilePath.h"
-#include "engine/core/NumberText.h"
 
 namespace game {
 
@@ -20,9 +20,7 @@ namespace {
 // How far in front of the camera the drawn lines hang, in world units.
 constexpr float kLineDepth = 10.0f;
 
-std::string ScoreText(float score) {
-  return engine::GeneralText(score, 7);
-}
+std::string ScoreText(float score) { return engine::GeneralText(score, 7); }
 }  // namespace
 
 void Test::Fields(engine::FieldVisitor& v) {
@@ -100,8 +98,7 @@ Test::GuiLayout Test::LayOut(float screenWidth, float screenHeight, const engine
 
 void Test::OnGUI(ITestScreenGui& gui) {
   const engine::Screen& screen = *GetRuntime().GetServices().screen;
-  const GuiLayout l =
-      LayOut(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()), drawArea);
+  const GuiLayout l = LayOut(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()), drawArea);
   gui.Box(l.drawArea, "Draw Area");
   gui.Label(l.message, message);
   if (gui.Button(l.recognize, "Recognize")) Recognize();

@@ -19,7 +19,6 @@ class CommonSaves : public Manager<CommonSaves> {
   static constexpr std::string_view PREF_TOUCH_SENSIVITY = "TOUCH_SENSIVITY";  // no PREF_ prefix, spelled so
   static constexpr std::string_view PREF_VIBRATION = "PREF_VIBRATION";
 
-
   // 0-based and uncropped; grows by one per win. Only a damaged file can hold a negative
   // number or one that is not whole: it reads as 0 (logged once) so no list is ever indexed
   // below its start. One past kHighestLevel reads as kHighestLevel, so the shown number

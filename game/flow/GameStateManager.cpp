@@ -15,12 +15,12 @@
 #include "game/player/FactoryMisc.h"
 #include "game/player/FactoryPlayer.h"
 #include "game/player/FactoryThrowable.h"
+#include "game/ui/InGameAudioControl.h"
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/MenuEnd.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/MenuGlobals.h"
 #include "game/ui/RewardManager.h"
-#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 

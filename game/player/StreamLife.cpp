@@ -7,7 +7,7 @@
 namespace game {
 
 engine::TimedSequence StreamLife(BaseElement& element, engine::Ref<engine::ParticleSystem> particles,
-                           engine::Ref<engine::Transform> colliderParent, StreamRates rates) {
+                                 engine::Ref<engine::Transform> colliderParent, StreamRates rates) {
   co_await engine::WaitForSeconds(particles->GetStartDelay());
   const float target = *rates.target;
   while (particles->GetEmissionRate() < target || colliderParent->GetLocalScale().z < 1) {

@@ -18,6 +18,6 @@ struct StreamRates {
 // `colliderParent` stretches to z-scale 1 (2 per second); both snap, hold 0.5 s, the touch
 // volume goes off, the rate falls to 0 or below, and 0.75 s later the element is destroyed.
 engine::TimedSequence StreamLife(BaseElement& element, engine::Ref<engine::ParticleSystem> particles,
-                           engine::Ref<engine::Transform> colliderParent, StreamRates rates);
+                                 engine::Ref<engine::Transform> colliderParent, StreamRates rates);
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr float kTrailSpan = 0.18f;   // of a pass, behind the fingertip
+constexpr float kTrailSpan = 0.18f;    // of a pass, behind the fingertip
 constexpr float kShapeExtent = 0.36f;  // half the shape's size, of the rect's shorter side
 
 // The shape in a 2 × 2 box, as the finger draws it.

@@ -18,9 +18,9 @@ class GhostFinger : public Manager<GhostFinger> {
   engine::Ref<engine::RectTransform> ObjFinger;  // the fingertip, a child of this rect
   engine::Prefab PrfTrailDot;                    // one dot of the trail behind it
   int TrailDots = 14;
-  float IdleSeconds = 2.0f;    // without drawing before the first trace
-  float TraceSeconds = 1.8f;   // one pass over the shape
-  float PauseSeconds = 0.6f;   // between passes
+  float IdleSeconds = 2.0f;   // without drawing before the first trace
+  float TraceSeconds = 1.8f;  // one pass over the shape
+  float PauseSeconds = 0.6f;  // between passes
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;

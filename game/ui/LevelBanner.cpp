@@ -24,9 +24,12 @@ void LevelBanner::Awake() {
 
 const char* LevelBanner::BossText(eLevelType type) {
   switch (type) {
-    case eLevelType::BOSS: return "BOSS FIGHT";
-    case eLevelType::BIG_BOSS: return "BIG BOSS";
-    default: return "";
+    case eLevelType::BOSS:
+      return "BOSS FIGHT";
+    case eLevelType::BIG_BOSS:
+      return "BIG BOSS";
+    default:
+      return "";
   }
 }
 

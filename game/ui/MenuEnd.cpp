@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Scene.h"
+#include "game/drawing/ElementShapes.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
+#include "game/ui/InGameAudioControl.h"
 #include "game/ui/MainSceneMenuTransition.h"
+#include "game/ui/MenuGame.h"
 #include "game/ui/RewardManager.h"
 #include "game/ui/ScreenParts.h"
-#include "game/ui/InGameAudioControl.h"
-#include "game/ui/MenuGame.h"
-#include "game/drawing/ElementShapes.h"
-#include "engine/core/Scene.h"
 
 namespace game {
 

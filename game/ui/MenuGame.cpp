@@ -8,13 +8,13 @@
 #include "game/flow/CommonSaves.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/MainLevelManager.h"
+#include "game/ui/InGameAudioControl.h"
+#include "game/ui/LevelBanner.h"
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/RewardManager.h"
 #include "game/ui/ScreenParts.h"
 #include "game/ui/UIGuildItem.h"
 #include "game/ui/UIProgressBar.h"
-#include "game/ui/InGameAudioControl.h"
-#include "game/ui/LevelBanner.h"
 
 namespace game {
 

@@ -70,11 +70,11 @@ class MenuGame : public Manager<MenuGame> {
 
   // --- Draw surface
  public:
-  engine::Ref<engine::Transform> DrawArea;  // parent of every dot; switched on and off whole
-  engine::Prefab PrfUIDrawElement;          // one dot of the trail
-  std::vector<engine::Vector2> DrawPoints;  // accepted samples of this stroke, screen pixels
+  engine::Ref<engine::Transform> DrawArea;                 // parent of every dot; switched on and off whole
+  engine::Prefab PrfUIDrawElement;                         // one dot of the trail
+  std::vector<engine::Vector2> DrawPoints;                 // accepted samples of this stroke, screen pixels
   std::vector<engine::Ref<engine::Transform>> DrawedDots;  // dots of this stroke, oldest first
-  engine::Ref<IMenuGameObserver> mObserver;  // may be empty: then nothing is recorded
+  engine::Ref<IMenuGameObserver> mObserver;                // may be empty: then nothing is recorded
   bool IsTouchDown = false;
   // Last accepted sample in screen pixels; kept across strokes, so a stroke that starts where
   // the last one ended takes its first sample only once the finger leaves that spot.

@@ -3,9 +3,9 @@
 
 #include "game/flow/CommonSaves.h"
 #include "game/flow/MainLevelManager.h"
+#include "game/ui/InGameAudioControl.h"
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/ScreenParts.h"
-#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 

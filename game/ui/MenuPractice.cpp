@@ -21,7 +21,9 @@ namespace {
 
 std::string ShapeWord(eElementType e) { return "A " + std::string(ShapeName(e)); }
 
-std::string ElementWord(eElementType e) { return std::string(engine::EnumNames<eElementType>::names[static_cast<int>(e)]); }
+std::string ElementWord(eElementType e) {
+  return std::string(engine::EnumNames<eElementType>::names[static_cast<int>(e)]);
+}
 
 void Say(const engine::Ref<engine::Text>& text, std::string what) {
   if (text) text->SetText(std::move(what));
@@ -86,8 +88,8 @@ void MenuPractice::ShowPrompt() {
     ++of;
     if (i < mNext) ++nth;
   }
-  Say(txtPrompt, "DRAW " + ShapeWord(Asked()) + " FOR " + ElementWord(Asked()) + "  " +
-                     std::to_string(nth) + "/" + std::to_string(of));
+  Say(txtPrompt, "DRAW " + ShapeWord(Asked()) + " FOR " + ElementWord(Asked()) + "  " + std::to_string(nth) + "/" +
+                     std::to_string(of));
 }
 
 void MenuPractice::ShowKept() {
@@ -136,7 +138,8 @@ void MenuPractice::OnStroke(const std::vector<engine::Vector2>& trail) {
     return;
   }
   const bool kept = GestureManager::instance->KeepPlayerStroke(std::string(TemplateNameFor(asked)), trail);
-  std::string said = cast == asked ? ElementWord(asked) + " CAST (" + score + ")" : std::string("NOTHING CAST (") + score + ")";
+  std::string said =
+      cast == asked ? ElementWord(asked) + " CAST (" + score + ")" : std::string("NOTHING CAST (") + score + ")";
   said += kept ? ", STROKE KEPT" : ", COULD NOT KEEP IT";
   Say(txtResult, said);
   ++mNext;

@@ -46,7 +46,7 @@ class MenuPractice : public Manager<MenuPractice> {
   void OnStroke(const std::vector<engine::Vector2>& trail);
   void OnClick_Forget();
   void OnClick_Back();
-  void OnClick_Practice();  // from the settings panel
+  void OnClick_Practice();            // from the settings panel
   void OnClick_PracticeAfterLevel();  // from the end screen after a tutorial level
 
   eElementType Asked() const;

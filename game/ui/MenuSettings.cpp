@@ -2,10 +2,10 @@
 #include "game/ui/MenuSettings.h"
 
 #include "game/flow/CommonSaves.h"
+#include "game/ui/InGameAudioControl.h"
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/ScreenParts.h"
 #include "game/ui/Utility.h"
-#include "game/ui/InGameAudioControl.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@ namespace game {
 
 class StrokeFeedback : public Manager<StrokeFeedback> {
  public:
-  engine::Ref<engine::Image> imgBand;    // the visible draw band, over the draw area
-  engine::Ref<engine::Text> txtReason;   // the fizzle's reason, shown for a moment
+  engine::Ref<engine::Image> imgBand;        // the visible draw band, over the draw area
+  engine::Ref<engine::Text> txtReason;       // the fizzle's reason, shown for a moment
   engine::Ref<engine::Image> imgReasonBack;  // its backing, shown and faded with it; may be unset
   engine::Color BandColor{1, 1, 1, 0.08f};
 

@@ -12,7 +12,6 @@ class Utility : public Manager<Utility> {
   bool IsHapticEnabled = false;  // copy of the vibration switch, taken by Refresh; off until then
   bool IsHapticWorking = false;  // a pulse train is running; a flag, not a lock
 
-
   // Takes the vibration switch again and cuts a train under way.
   void Refresh();
   // A train of `value` light pulses 0.05 s apart (game time). While one runs an unforced

@@ -82,9 +82,9 @@ float Distance(const engine::Color& a, const engine::Color& b) { return glm::len
 
 TEST_F(FigureLookTest, EveryEnemyKindWearsAColourOfItsOwn) {
   // The torso is the biggest patch of colour a player sees of a figure far down the road.
-  const std::vector<std::string> kinds = {"EnemyMelee",       "EnemyMeleeShield",  "EnemyIceMan",
+  const std::vector<std::string> kinds = {"EnemyMelee",        "EnemyMeleeShield", "EnemyIceMan",
                                           "EnemySingularFire", "EnemyBenderEarth", "EnemyBenderAir",
-                                          "EnemyBenderFire",  "EnemyBenderWater",  "EnemyBenderElectric"};
+                                          "EnemyBenderFire",   "EnemyBenderWater", "EnemyBenderElectric"};
   std::map<std::string, engine::Color> torso;
   for (const std::string& kind : kinds) torso[kind] = ColourOf(Place(kind), "Body/Torso");
   for (std::size_t i = 0; i < kinds.size(); ++i)

@@ -50,7 +50,8 @@ TEST(FigurePoses, EachStateMovesWhatItShould) {
       {"", 0.3f, [](const BodyPose& p) { return p.fall == 0 && p.legL == 0 && p.armR == 0 && p.lean == 0; },
        "no controller: standing still"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(c.holds(PoseBody(c.state, c.time))) << c.state << " at " << c.time << ": " << c.what;
+  for (const Case& c : cases)
+    EXPECT_TRUE(c.holds(PoseBody(c.state, c.time))) << c.state << " at " << c.time << ": " << c.what;
 
   const auto casting = PoseHand("Casting", 0.5f, -1), resting = PoseHand("Idle", 0.5f, -1);
   EXPECT_GT(casting.offset.y, 0.05f);

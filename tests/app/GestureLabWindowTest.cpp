@@ -43,7 +43,8 @@ class GestureLabWindowTest : public apptest::WindowFixture {
       for (int step = 1; step <= 4; ++step) {
         const int x = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * step / 4;
         const int y = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * step / 4;
-        args.insert(args.end(), {"sleep", "0.04", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+        args.insert(args.end(),
+                    {"sleep", "0.04", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
       }
     args.insert(args.end(), {"sleep", "0.1", "mouseup", "1", "sleep", "0.2"});
     Xdo(args);
@@ -74,7 +75,8 @@ TEST_F(GestureLabWindowTest, DrawnTriangleIsRecognisedWithTAndSavedUnderTheTyped
   const auto lines = lab.Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == "log: Line Test"; }), 1)
       << lab.Output();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == "log: Kayit ediliyor"; }), 1)
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == "log: Kayit ediliyor"; }),
+            1)
       << lab.Output();
 
   std::vector<fs::path> saved;

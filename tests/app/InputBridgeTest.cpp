@@ -59,8 +59,8 @@ std::vector<Frame> Play(const std::vector<std::vector<SDL_Event>>& frames, const
   for (const auto& events : frames) {
     for (const SDL_Event& e : events) bridge.Handle(e, input, g);
     input.BeginFrame();
-    seen.push_back({input.GetMouseButton(0), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0),
-                    input.MousePosition()});
+    seen.push_back(
+        {input.GetMouseButton(0), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), input.MousePosition()});
   }
   return seen;
 }
@@ -85,10 +85,11 @@ TEST(InputBridge, MouseLandsOnDrawablePixelsCountedFromTheBottom) {
 }
 
 TEST(InputBridge, OneFingerIsOneTouchEvenWithTheMouseEventsSdlMakesFromIt) {
-  const auto f = Play({{Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f), Mouse(SDL_MOUSEBUTTONDOWN, 135, 720, SDL_TOUCH_MOUSEID)},
-                       {Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), Mouse(SDL_MOUSEMOTION, 270, 480, SDL_TOUCH_MOUSEID)},
-                       {Mouse(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID)},
-                       {Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)}});
+  const auto f =
+      Play({{Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f), Mouse(SDL_MOUSEBUTTONDOWN, 135, 720, SDL_TOUCH_MOUSEID)},
+            {Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), Mouse(SDL_MOUSEMOTION, 270, 480, SDL_TOUCH_MOUSEID)},
+            {Mouse(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID)},
+            {Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)}});
   EXPECT_TRUE(f[0].down && f[0].pressed);
   ExpectAt(f[0], {270, 480});
   ExpectAt(f[1], {540, 960});

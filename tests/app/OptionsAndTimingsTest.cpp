@@ -64,8 +64,8 @@ TEST(Options, WindowOptionsParseAndBadOnesSayWhy) {
   EXPECT_TRUE(o->fullscreen);
   EXPECT_EQ(o->screenshot, "p.png");
   // A path may hold '@': the frame is after the last one; strokes keep their order.
-  const auto drawn = app::ParseOptions(
-      {"--screenshot", "p.png", "--stroke", "a@b/x.xml@40", "--stroke", "y.xml@7"}, error);
+  const auto drawn =
+      app::ParseOptions({"--screenshot", "p.png", "--stroke", "a@b/x.xml@40", "--stroke", "y.xml@7"}, error);
   ASSERT_TRUE(drawn) << error;
   ASSERT_EQ(drawn->strokes.size(), 2u);
   EXPECT_EQ(drawn->strokes[0].file, "a@b/x.xml");
@@ -107,7 +107,8 @@ TEST(Options, MissingAndMalformedValuesSayWhichOptionAndWhatItTakes) {
       {{"--frame", "10"}, "unknown option \"--frame\""},
       {{"frames"}, "unknown option \"frames\""},
       {{"-x"}, "unknown option \"-x\""},
-      {{"--data-dir", SIGIL_SOURCE_DIR "/README.md"}, "--data-dir takes a folder; \"" SIGIL_SOURCE_DIR "/README.md\" is a file"},
+      {{"--data-dir", SIGIL_SOURCE_DIR "/README.md"},
+       "--data-dir takes a folder; \"" SIGIL_SOURCE_DIR "/README.md\" is a file"},
   };
   for (const auto& [args, message] : rows) {
     std::string error;

@@ -27,8 +27,8 @@
 #include "game/ui/MainSceneMenuTransition.h"
 #include "game/ui/MenuGame.h"
 #include "game/ui/MenuPractice.h"
-#include "support/FrameSteps.h"
 #include "game/ui/TypeScale.h"
+#include "support/FrameSteps.h"
 
 namespace {
 

@@ -78,11 +78,13 @@ class PlayTest : public apptest::WindowFixture {
 
 // A square as a finger draws it: down at a corner, eight moves a side about 30 ms apart, up.
 std::vector<std::string> SquareStroke(const std::string& window, int left, int top, int side) {
-  const auto move = [&](int x, int y) { return std::vector<std::string>{"mousemove", "--window", window,
-                                                                        std::to_string(x), std::to_string(y)}; };
+  const auto move = [&](int x, int y) {
+    return std::vector<std::string>{"mousemove", "--window", window, std::to_string(x), std::to_string(y)};
+  };
   std::vector<std::string> args = move(left, top);
   args.insert(args.end(), {"mousedown", "1"});
-  const int corners[5][2] = {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}, {left, top}};
+  const int corners[5][2] = {
+      {left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}, {left, top}};
   for (int c = 0; c < 4; ++c)
     for (int i = 1; i <= 8; ++i) {
       const int x = corners[c][0] + (corners[c + 1][0] - corners[c][0]) * i / 8;
@@ -102,7 +104,7 @@ TEST_F(PlayTest, StartThenASquareCastsEarthAndTheFirstEnemyDies) {
 
   // Start: 520 × 130 reference pixels, its centre 520 up from the bottom (258 of 960 here).
   Xdo({"mousemove", "--window", window, "270", "702", "sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mouseup",
-           "1"});
+       "1"});
   ASSERT_TRUE(game.WaitForLine("\"event\":\"started\",\"level\":1", 10s)) << game.Output();
   std::this_thread::sleep_for(1s);
 

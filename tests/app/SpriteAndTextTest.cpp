@@ -23,19 +23,18 @@ struct Probe {
 TEST(SpriteAtlas, ShapesCoverWhereTheirPicturesAre) {
   const SpriteAtlas atlas;
   const Probe probes[] = {
-      {"White", 0.01f, 0.01f, true},  {"White", 0.99f, 0.5f, true},
-      {"Circle", 0.5f, 0.5f, true},   {"Circle", 0.05f, 0.05f, false},  {"Circle", 0.5f, 0.97f, false},
-      {"Square", 0.12f, 0.12f, true}, {"Square", 0.03f, 0.5f, false},
-      {"Triangle", 0.5f, 0.85f, true}, {"Triangle", 0.1f, 0.85f, false}, {"Triangle", 0.5f, 0.1f, false},
-      {"Z", 0.5f, 0.84f, true},       {"Z", 0.5f, 0.5f, true},          {"Z", 0.2f, 0.5f, false},
-      {"Spiral", 0.5f, 0.5f, true},   {"Spiral", 0.05f, 0.95f, false},
-      {"Dot", 0.5f, 0.5f, true},      {"Dot", 0.02f, 0.5f, false},
-      {"Rounded", 0.5f, 0.5f, true},  {"Rounded", 0.03f, 0.5f, true},   {"Rounded", 0.01f, 0.01f, false},
-      {"Lock", 0.2f, 0.2f, true},     {"Lock", 0.5f, 0.31f, false},     {"Lock", 0.5f, 0.6f, false},
-      {"Flag", 0.14f, 0.1f, true},    {"Flag", 0.6f, 0.75f, true},      {"Flag", 0.6f, 0.2f, false},
-      {"Star", 0.5f, 0.5f, true},     {"Star", 0.5f, 0.85f, true},      {"Star", 0.15f, 0.15f, false},
-      {"Crown", 0.5f, 0.3f, true},    {"Crown", 0.5f, 0.82f, true},     {"Crown", 0.3f, 0.8f, false},
-      {"Check", 0.39f, 0.25f, true},  {"Check", 0.2f, 0.8f, false},     {"Check", 0.6f, 0.2f, false},
+      {"White", 0.01f, 0.01f, true},   {"White", 0.99f, 0.5f, true},     {"Circle", 0.5f, 0.5f, true},
+      {"Circle", 0.05f, 0.05f, false}, {"Circle", 0.5f, 0.97f, false},   {"Square", 0.12f, 0.12f, true},
+      {"Square", 0.03f, 0.5f, false},  {"Triangle", 0.5f, 0.85f, true},  {"Triangle", 0.1f, 0.85f, false},
+      {"Triangle", 0.5f, 0.1f, false}, {"Z", 0.5f, 0.84f, true},         {"Z", 0.5f, 0.5f, true},
+      {"Z", 0.2f, 0.5f, false},        {"Spiral", 0.5f, 0.5f, true},     {"Spiral", 0.05f, 0.95f, false},
+      {"Dot", 0.5f, 0.5f, true},       {"Dot", 0.02f, 0.5f, false},      {"Rounded", 0.5f, 0.5f, true},
+      {"Rounded", 0.03f, 0.5f, true},  {"Rounded", 0.01f, 0.01f, false}, {"Lock", 0.2f, 0.2f, true},
+      {"Lock", 0.5f, 0.31f, false},    {"Lock", 0.5f, 0.6f, false},      {"Flag", 0.14f, 0.1f, true},
+      {"Flag", 0.6f, 0.75f, true},     {"Flag", 0.6f, 0.2f, false},      {"Star", 0.5f, 0.5f, true},
+      {"Star", 0.5f, 0.85f, true},     {"Star", 0.15f, 0.15f, false},    {"Crown", 0.5f, 0.3f, true},
+      {"Crown", 0.5f, 0.82f, true},    {"Crown", 0.3f, 0.8f, false},     {"Check", 0.39f, 0.25f, true},
+      {"Check", 0.2f, 0.8f, false},    {"Check", 0.6f, 0.2f, false},
   };
   for (const Probe& p : probes) {
     const float a = atlas.AlphaAt(p.sprite, p.u, p.v);

@@ -113,8 +113,8 @@ TEST_F(WindowTest, AClickOnTheButtonReachesTheMethodItIsBoundTo) {
   ASSERT_NO_FATAL_FAILURE(FindGameWindow(game, window));
 
   auto click = [&](int x, int y) {
-    Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep", "0.2", "mousedown", "1", "sleep",
-         "0.2", "mouseup", "1"});
+    Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep", "0.2", "mousedown", "1",
+         "sleep", "0.2", "mouseup", "1"});
   };
   click(270, 300);  // the sky: no button there
   click(270, 847);  // the middle of the button, 520 × 130 at 160 up from the bottom centre

@@ -41,7 +41,8 @@ struct XvfbServer {
     close(fds[0]);
     if (number.empty()) {
       s.process->Wait(2s);
-      s.skipReason = "Xvfb cannot be started here: " + (s.process->Output().empty() ? "not found" : s.process->Output());
+      s.skipReason =
+          "Xvfb cannot be started here: " + (s.process->Output().empty() ? "not found" : s.process->Output());
       s.process.reset();
       return s;
     }

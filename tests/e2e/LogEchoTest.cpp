@@ -37,12 +37,13 @@ TEST(LogEcho, WithoutLogOnlyTheSavedGamesTroublesReachStandardErrorEarlierLinesI
   log.Write("template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device");
   log.Write("publisher: level events are not kept: /d/publisher-events.jsonl is a FIFO, not a file the game writes");
   EXPECT_EQ(c.out.str(), "");
-  EXPECT_EQ(c.err.str(),
-            "sigilcast: preferences: /d/preferences.json: not valid JSON; using defaults\n"
-            "sigilcast: preferences: /d/preferences.json: save failed, keeping values in memory\n"
-            "sigilcast: template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device\n"
-            "sigilcast: publisher: level events are not kept: /d/publisher-events.jsonl is a FIFO, not a file the game "
-            "writes\n");
+  EXPECT_EQ(
+      c.err.str(),
+      "sigilcast: preferences: /d/preferences.json: not valid JSON; using defaults\n"
+      "sigilcast: preferences: /d/preferences.json: save failed, keeping values in memory\n"
+      "sigilcast: template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device\n"
+      "sigilcast: publisher: level events are not kept: /d/publisher-events.jsonl is a FIFO, not a file the game "
+      "writes\n");
   EXPECT_EQ(seen.size(), 7u);
 }
 

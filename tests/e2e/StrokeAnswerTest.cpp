@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "bot/StrokeShapes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -24,15 +25,14 @@
 #include "game/ui/StrokeAnswer.h"
 #include "game/ui/StrokeFeedback.h"
 #include "headless/HeadlessGame.h"
-#include "bot/StrokeShapes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using game::eElementType;
 using engine::Vector2;
+using game::eElementType;
 
 class StrokeAnswers : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "bot/StrokeShapes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,6 @@
 #include "game/flow/GameStateManager.h"
 #include "game/ui/MenuGame.h"
 #include "scenes/DrawSurfaceScene.h"
-#include "bot/StrokeShapes.h"
 #include "support/ShippedAssets.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "engine/anim/AnimatorStateMachine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::AnimatorControllerLoad load = engine::AnimatorController::FromText(fuzz::Text(data, size), "Fuzzed.controller.json");
+  const engine::AnimatorControllerLoad load =
+      engine::AnimatorController::FromText(fuzz::Text(data, size), "Fuzzed.controller.json");
   if (!load) {
     fuzz::ExpectNamed(load.error, "Fuzzed.controller.json: ");
     return 0;
@@ -23,24 +24,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const engine::AnimatorParameter& p = parameters[i];
       const bool on = ((byte >> (i % 8)) & 1) != 0;
       switch (p.type) {
-        case engine::AnimatorParameterType::Bool: machine.SetBool(p.name, on); break;
+        case engine::AnimatorParameterType::Bool:
+          machine.SetBool(p.name, on);
+          break;
         case engine::AnimatorParameterType::Trigger:
           if (on) machine.SetTrigger(p.name);
           break;
-        case engine::AnimatorParameterType::Float: machine.SetFloat(p.name, on ? p.defaultFloat + 1.0f : -p.defaultFloat); break;
+        case engine::AnimatorParameterType::Float:
+          machine.SetFloat(p.name, on ? p.defaultFloat + 1.0f : -p.defaultFloat);
+          break;
         case engine::AnimatorParameterType::Int: {
           // The thresholds the file tests this parameter against, and their neighbours.
           int value = p.defaultInt;
           for (const engine::AnimatorTransition& t : transitions)
             for (const engine::AnimatorCondition& c : t.conditions)
-              if (c.parameter == static_cast<int>(i) && on) value = static_cast<int>(std::clamp(c.threshold, -1e9, 1e9));
+              if (c.parameter == static_cast<int>(i) && on)
+                value = static_cast<int>(std::clamp(c.threshold, -1e9, 1e9));
           machine.SetInteger(p.name, value);
           break;
         }
       }
     }
     machine.Step(step % 3 == 0 ? 0.0f : 0.25f);
-    if (machine.CurrentStateIndex() < 0 || machine.CurrentStateIndex() >= static_cast<int>(load.controller->States().size()))
+    if (machine.CurrentStateIndex() < 0 ||
+        machine.CurrentStateIndex() >= static_cast<int>(load.controller->States().size()))
       fuzz::Broken("the animator left the controller's states");
     (void)machine.NormalizedTime();
   }

@@ -6,8 +6,8 @@
 #include "FuzzSupport.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sdks.h"
-#include "support/TempFolder.h"
 #include "headless/LevelEventTail.h"
+#include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const sigiltest::TempFolder scratch;

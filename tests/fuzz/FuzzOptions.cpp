@@ -18,8 +18,8 @@ bool WithinTheTable(const app::Options& o) {
           if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::uint64_t>)
             return v >= n->min && v <= n->max;
           else
-            return !v || (*v >= 0 && static_cast<std::uint64_t>(*v) >= n->min &&
-                          static_cast<std::uint64_t>(*v) <= n->max);
+            return !v ||
+                   (*v >= 0 && static_cast<std::uint64_t>(*v) >= n->min && static_cast<std::uint64_t>(*v) <= n->max);
         },
         n->field);
     if (!inside) return false;
@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const std::optional<app::Options> options = app::ParseOptions(args, error);
   if (!options && error.empty()) fuzz::Broken("a refused command line without a message");
-  if (options && !WithinTheTable(*options))
-    fuzz::Broken("options outside their documented ranges");
+  if (options && !WithinTheTable(*options)) fuzz::Broken("options outside their documented ranges");
   return 0;
 }

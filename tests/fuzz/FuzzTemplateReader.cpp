@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   all.push_back(*read);
   const engine::gesture::Match fast = engine::gesture::FindBestMatch(*read, all);
   const engine::gesture::Match plain = engine::gesture::FindBestMatchReference(*read, all);
-  if (fast.Index != plain.Index || std::bit_cast<std::uint32_t>(fast.Distance) != std::bit_cast<std::uint32_t>(plain.Distance))
+  if (fast.Index != plain.Index ||
+      std::bit_cast<std::uint32_t>(fast.Distance) != std::bit_cast<std::uint32_t>(plain.Distance))
     fuzz::Broken("the matcher and the reference disagree");
   const engine::gesture::Result named = engine::gesture::Classify(fixed[1], all);
   if (!(named.Score >= 0.0f && named.Score <= 1.0f)) fuzz::Broken("a score outside [0, 1]");

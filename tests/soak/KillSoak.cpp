@@ -49,12 +49,18 @@ std::optional<Settings> Parse(int argc, char** argv) {
     char* end = nullptr;
     const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
     const bool number = !v.empty() && *end == '\0';
-    if (a == "--game") s.game = v;
-    else if (a == "--data-dir") s.dataDir = v;
-    else if (a == "--runs" && number && n > 0) s.runs = n;
-    else if (a == "--kills" && number) s.kills = n;
-    else if (a == "--seed" && number) s.seed = n;
-    else return std::nullopt;
+    if (a == "--game")
+      s.game = v;
+    else if (a == "--data-dir")
+      s.dataDir = v;
+    else if (a == "--runs" && number && n > 0)
+      s.runs = n;
+    else if (a == "--kills" && number)
+      s.kills = n;
+    else if (a == "--seed" && number)
+      s.seed = n;
+    else
+      return std::nullopt;
   }
   if (s.game.empty()) return std::nullopt;
   return s;
@@ -105,7 +111,7 @@ Child Launch(const Settings& s, const fs::path& data, std::uint64_t runs, std::u
 struct SaveCheck {
   std::string problem;  // empty: fine
   int saved = 0;
-  bool temp = false;    // a write was cut between the temp file and the rename
+  bool temp = false;  // a write was cut between the temp file and the rename
 };
 
 SaveCheck CheckSave(const fs::path& data, int lastWin) {
@@ -131,8 +137,8 @@ SaveCheck CheckSave(const fs::path& data, int lastWin) {
   c.saved = prefs.GetInt("PREF_CURRENT_LEVEL", 0);
   // A win of shown level N saves level N (0-based: the next one).
   if (c.saved < lastWin)
-    c.problem = "saved level " + std::to_string(c.saved) + " is below the printed win of level " +
-                std::to_string(lastWin);
+    c.problem =
+        "saved level " + std::to_string(c.saved) + " is below the printed win of level " + std::to_string(lastWin);
   return c;
 }
 
@@ -185,7 +191,8 @@ int main(int argc, char** argv) {
     std::string pending;
     std::uint64_t lines = 0;
     std::optional<Clock::time_point> killAt;
-    if (kill && afterLines == 0) killAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
+    if (kill && afterLines == 0)
+      killAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
     auto lastLine = Clock::now();
     bool killed = false, open = true;
     auto take = [&](const std::string& line) {
@@ -257,11 +264,12 @@ int main(int argc, char** argv) {
   }
 
   const double wall = std::chrono::duration<double>(Clock::now() - started).count();
-  std::printf("kill soak: %llu runs printed (%llu won) over %llu launches, %llu killed (%llu on a win line, "
-              "%llu before the first line)\n",
-              static_cast<unsigned long long>(runs), static_cast<unsigned long long>(wins),
-              static_cast<unsigned long long>(launches), static_cast<unsigned long long>(kills),
-              static_cast<unsigned long long>(onTheLine), static_cast<unsigned long long>(beforeFirstLine));
+  std::printf(
+      "kill soak: %llu runs printed (%llu won) over %llu launches, %llu killed (%llu on a win line, "
+      "%llu before the first line)\n",
+      static_cast<unsigned long long>(runs), static_cast<unsigned long long>(wins),
+      static_cast<unsigned long long>(launches), static_cast<unsigned long long>(kills),
+      static_cast<unsigned long long>(onTheLine), static_cast<unsigned long long>(beforeFirstLine));
   std::printf("  last printed win: level %d; saved minus last win at the closest: %d\n", lastWin, lowestSaved);
   std::printf("  kills after a win was saved but before its line: %llu; leaving a temp file: %llu\n",
               static_cast<unsigned long long>(winSavedUnprinted), static_cast<unsigned long long>(tempLeft));

@@ -35,9 +35,8 @@ inline std::string NoHumanStrokes() {
 }
 
 // Skips the running test, saying why, where the recorded strokes are missing.
-#define SKIP_WITHOUT_HUMAN_STROKES()                                                \
-  if (const std::string whyNot = ::gesturetest::NoHumanStrokes(); !whyNot.empty()) \
-  GTEST_SKIP() << whyNot
+#define SKIP_WITHOUT_HUMAN_STROKES() \
+  if (const std::string whyNot = ::gesturetest::NoHumanStrokes(); !whyNot.empty()) GTEST_SKIP() << whyNot
 
 inline HumanStroke LoadHumanStroke(const std::filesystem::path& file) {
   std::string error;

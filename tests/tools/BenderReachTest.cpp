@@ -23,10 +23,12 @@ std::optional<std::string> ShippedTemplate(const std::string& name) {
 // A base scene whose element factory casts the player's templates for everyone, or gives the
 // enemies their own fire, water and air.
 std::string Base(bool enemyCasts) {
-  json factory = {{"type", "FactoryElement"}, {"PrfEarth", "Earth"}, {"PrfFire", "Fire"}, {"PrfWater", "Water"},
-                  {"PrfAir", "Air"}, {"PrfElectiric", "Electiric"}};
-  if (enemyCasts) factory.update({{"PrfEnemyFire", "EnemyFire"}, {"PrfEnemyWater", "EnemyWater"}, {"PrfEnemyAir", "EnemyAir"}});
-  return json{{"objects", {{{"name", "Game"}, {"components", {{{"type", "FactoryPlayer"}, {"PrfPlayer", "Player"}}, factory}}}}}}
+  json factory = {{"type", "FactoryElement"}, {"PrfEarth", "Earth"}, {"PrfFire", "Fire"},
+                  {"PrfWater", "Water"},      {"PrfAir", "Air"},     {"PrfElectiric", "Electiric"}};
+  if (enemyCasts)
+    factory.update({{"PrfEnemyFire", "EnemyFire"}, {"PrfEnemyWater", "EnemyWater"}, {"PrfEnemyAir", "EnemyAir"}});
+  return json{{"objects",
+               {{{"name", "Game"}, {"components", {{{"type", "FactoryPlayer"}, {"PrfPlayer", "Player"}}, factory}}}}}}
       .dump();
 }
 
@@ -57,12 +59,15 @@ TEST(BenderReachTest, EveryElementABenderCastsMustCarryFromItsStandToThePlayer) 
   const std::vector<Row> rows = {
       {Element::EARTH, "(accepted)"},  // a boulder flies until it lands
       {Element::ELECTRIC, "(accepted)"},
-      {Element::FIRE, "t.json: levels[0].stages[0].things[0]: a bender:FIRE casts from 10.0 units out, but its cast "
-                      "(\"Fire\") carries only 6.2; it could never hurt the player"},
-      {Element::WATER, "t.json: levels[0].stages[0].things[0]: a bender:WATER casts from 10.0 units out, but its "
-                       "cast (\"Water\") carries only 6.2; it could never hurt the player"},
-      {Element::AIR, "t.json: levels[0].stages[0].things[0]: a bender:AIR casts from 10.0 units out, but its cast "
-                     "(\"Air\") carries only 6.2; it could never hurt the player"},
+      {Element::FIRE,
+       "t.json: levels[0].stages[0].things[0]: a bender:FIRE casts from 10.0 units out, but its cast "
+       "(\"Fire\") carries only 6.2; it could never hurt the player"},
+      {Element::WATER,
+       "t.json: levels[0].stages[0].things[0]: a bender:WATER casts from 10.0 units out, but its "
+       "cast (\"Water\") carries only 6.2; it could never hurt the player"},
+      {Element::AIR,
+       "t.json: levels[0].stages[0].things[0]: a bender:AIR casts from 10.0 units out, but its cast "
+       "(\"Air\") carries only 6.2; it could never hurt the player"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(levels::ElementName(row.element));

@@ -99,7 +99,10 @@ TEST(LevelTableTest, BadTablesAreRefusedWithFileAndPlace) {
        "t.json: rewards: expected four rewards (they unlock fire, air, water and electric), found 3"},
       {"three palettes", [](json& t) { t["palettes"].erase(0); },
        "t.json: palettes: expected at least four sky palettes, found 3"},
-      {"a colour of three numbers", [](json& t) { t["palettes"][1][0] = {1, 1, 1}; },
+      {"a colour of three numbers",
+       [](json& t) {
+         t["palettes"][1][0] = {1, 1, 1};
+       },
        "t.json: palettes[1][0]: expected a colour [r, g, b, a], found a list"},
       // The air tutorial runs on the level shown as 6: air must be won by then.
       {"air won too late for its tutorial", [](json& t) { t["rewards"][1]["last"] = 6; },
@@ -118,13 +121,16 @@ TEST(LevelTableTest, BadTablesAreRefusedWithFileAndPlace) {
       {"the top not an object", [](json& t) { t = json::array(); }, "t.json: (top): expected an object, found a list"},
       {"no base", [](json& t) { t.erase("base"); }, "t.json: base: missing; expected a text"},
       {"a base of the wrong type", [](json& t) { t["base"] = 3; }, "t.json: base: expected a text, found an integer"},
-      {"levels not a list", [](json& t) { t["levels"] = json::object(); }, "t.json: levels: expected a list, found an object"},
-      {"a level that is null", [](json& t) { t["levels"][7] = nullptr; }, "t.json: levels[7]: expected a level object, found null"},
+      {"levels not a list", [](json& t) { t["levels"] = json::object(); },
+       "t.json: levels: expected a list, found an object"},
+      {"a level that is null", [](json& t) { t["levels"][7] = nullptr; },
+       "t.json: levels[7]: expected a level object, found null"},
       {"a stage that is a list", [](json& t) { t["levels"][2]["stages"][0] = json::array(); },
        "t.json: levels[2].stages[0]: expected a stage object, found a list"},
       {"things not a list", [](json& t) { Things(t, 0) = "melee 0 18"; },
        "t.json: levels[0].stages[0].things: expected a list, found a text"},
-      {"an end of a text", [](json& t) { t["levels"][0]["end"] = "far"; }, "t.json: levels[0].end: expected a number, found a text"},
+      {"an end of a text", [](json& t) { t["levels"][0]["end"] = "far"; },
+       "t.json: levels[0].end: expected a number, found a text"},
       {"an end a float cannot hold", [](json& t) { t["levels"][0]["end"] = 1e300; },
        "t.json: levels[0].end: expected a distance from 0 to 100000, found 1e+300"},
       {"a negative gap", [](json& t) { t["levels"][1]["stages"][0]["gap"] = -5; },
@@ -139,11 +145,20 @@ TEST(LevelTableTest, BadTablesAreRefusedWithFileAndPlace) {
        "t.json: rewards[0].name: missing; expected a text"},
       {"five rewards", [](json& t) { t["rewards"].push_back(t["rewards"][3]); },
        "t.json: rewards: expected four rewards (they unlock fire, air, water and electric), found 5"},
-      {"a colour past 1", [](json& t) { t["palettes"][2][1] = {0.5, 2, 0.5, 1}; },
+      {"a colour past 1",
+       [](json& t) {
+         t["palettes"][2][1] = {0.5, 2, 0.5, 1};
+       },
        "t.json: palettes[2][1][1]: expected a number from 0 to 1, found 2"},
-      {"a colour of texts", [](json& t) { t["palettes"][2][1] = {"red", 0, 0, 1}; },
+      {"a colour of texts",
+       [](json& t) {
+         t["palettes"][2][1] = {"red", 0, 0, 1};
+       },
        "t.json: palettes[2][1][0]: expected a number from 0 to 1, found a text"},
-      {"a palette of one colour", [](json& t) { t["palettes"][0] = {{1, 1, 1, 1}}; },
+      {"a palette of one colour",
+       [](json& t) {
+         t["palettes"][0] = {{1, 1, 1, 1}};
+       },
        "t.json: palettes[0]: expected a list of 2 to 4 colours, top first, found a list"},
       {"a position a float cannot hold", [](json& t) { Things(t, 0)[0] = "melee 0 1e39"; },
        "expected the position x z as two numbers after the kind, found \"0 1e39\""},

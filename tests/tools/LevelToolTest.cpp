@@ -65,7 +65,9 @@ TEST_F(LevelTool, PathsThatCannotWorkAreNamedAndNothingHalfWrittenStays) {
       {{At("missing.json"), At("out.json")}, 1, At("missing.json") + ": cannot be read"},
       {{At("folder.json"), At("out.json")}, 1, At("folder.json") + ": cannot be read"},
       {{At("levels.json"), At("folder.json")}, 1, At("folder.json") + ": cannot be replaced (Is a directory)"},
-      {{At("levels.json"), At("no/such/folder/out.json")}, 1, At("no/such/folder/out.json.tmp") + ": cannot be written"},
+      {{At("levels.json"), At("no/such/folder/out.json")},
+       1,
+       At("no/such/folder/out.json.tmp") + ": cannot be written"},
       {{"--check", At("levels.json"), At("missing.json")}, 1, At("missing.json") + " is not what"},
   };
   for (const Row& row : rows) {

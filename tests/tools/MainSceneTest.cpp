@@ -154,9 +154,9 @@ TEST_F(MainSceneTest, EveryKindOfEnemyBossTrapAndPropIsPlayedSomewhere) {
       if (typeid(*env) == typeid(game::ColapsableDoor)) seen["collapsible door"]++;
     }
   }
-  std::vector<std::string> wanted = {"melee", "melee with shield", "ice man", "big boss", "ice big boss",
-                                     "runner boss", "door trap", "ice trap", "fire trap", "dynamic object",
-                                     "collapsible door"};
+  std::vector<std::string> wanted = {"melee",        "melee with shield", "ice man",         "big boss",
+                                     "ice big boss", "runner boss",       "door trap",       "ice trap",
+                                     "fire trap",    "dynamic object",    "collapsible door"};
   for (int e = 0; e < 4; ++e) wanted.push_back("singular " + std::to_string(e));  // the four shapes
   for (int e = 0; e < 5; ++e) wanted.push_back("bender " + std::to_string(e));
   for (const std::string& w : wanted) EXPECT_GT(seen[w], 0) << "no " << w << " in the catalogue";

@@ -109,8 +109,8 @@ CastReach MeasureCastReach(Element element, const std::string& baseText, const s
   std::string field = kEnemyField[e] && factory.component->contains(kEnemyField[e]) ? kEnemyField[e] : kPlayerField[e];
   const auto name = factory.component->find(field);
   if (name == factory.component->end() || !name->is_string())
-    throw TableError(baseFile + ": FactoryElement." + field + " names no template, so a bender:" +
-                     ElementName(element) + " casts nothing");
+    throw TableError(baseFile + ": FactoryElement." + field +
+                     " names no template, so a bender:" + ElementName(element) + " casts nothing");
   CastReach cast;
   cast.prefab = name->get<std::string>();
   const json castTemplate = ReadTemplate(read, cast.prefab, baseFile + ": FactoryElement." + field);

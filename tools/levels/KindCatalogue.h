@@ -16,7 +16,7 @@ enum class Role { Enemy, Boss, Trap, Prop };
 struct Kind {
   std::string name;
   std::string prefab;
-  std::string component;     // the template's component that takes the overrides
+  std::string component;  // the template's component that takes the overrides
   Role role = Role::Enemy;
   bool needsElement = false;  // "singular:fire", "bender:earth"
 };

@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kFarthest = 100000;        // units along the road
+constexpr double kFarthest = 100000;             // units along the road
 constexpr std::int64_t kHighestLevel = 1000000;  // as far as --level goes
 
 class Reader {
@@ -57,7 +57,8 @@ class Reader {
     if (it == o.end()) return fallback;
     Expect(it->is_number(), *it, Join(place, key), "a number");
     const double d = it->get<double>();
-    if (!(d >= 0 && d <= kFarthest)) Fail(Join(place, key), "expected a distance from 0 to 100000, found " + it->dump());
+    if (!(d >= 0 && d <= kFarthest))
+      Fail(Join(place, key), "expected a distance from 0 to 100000, found " + it->dump());
     return static_cast<float>(d);
   }
   int Int(const json& o, const char* key, const std::string& place) const {
@@ -110,7 +111,8 @@ Thing ParseThing(const Reader& r, const json& j, const std::string& place) {
   std::istringstream in(j.get<std::string>());
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
-  if (words.size() < 3) r.Fail(place, std::string("expected ") + kThingForm + ", found \"" + j.get<std::string>() + "\"");
+  if (words.size() < 3)
+    r.Fail(place, std::string("expected ") + kThingForm + ", found \"" + j.get<std::string>() + "\"");
   Thing t;
   t.place = place;
   const std::string& head = words[0];
@@ -133,7 +135,9 @@ Thing ParseThing(const Reader& r, const json& j, const std::string& place) {
   if (t.kind == "singular" && t.element == Element::ELECTRIC)
     r.Fail(place, "a singular enemy shows a shape; electric has none (earth, air, fire, water)");
   const auto x = ParseFloat(words[1]), z = ParseFloat(words[2]);
-  if (!x || !z) r.Fail(place, "expected the position x z as two numbers after the kind, found \"" + words[1] + " " + words[2] + "\"");
+  if (!x || !z)
+    r.Fail(place,
+           "expected the position x z as two numbers after the kind, found \"" + words[1] + " " + words[2] + "\"");
   if (std::fabs(*x) > kFarthest || std::fabs(*z) > kFarthest)
     r.Fail(place, "expected the position x z from -100000 to 100000, found \"" + words[1] + " " + words[2] + "\"");
   t.x = *x;
@@ -261,7 +265,8 @@ LevelTable ParseLevelTable(const std::string& text, const std::string& file) {
   }
 
   const json& palettes = r.List(doc, "palettes", "");
-  if (palettes.size() < 4) r.Fail("palettes", "expected at least four sky palettes, found " + std::to_string(palettes.size()));
+  if (palettes.size() < 4)
+    r.Fail("palettes", "expected at least four sky palettes, found " + std::to_string(palettes.size()));
   for (std::size_t i = 0; i < palettes.size(); ++i) {
     const std::string p = "palettes[" + std::to_string(i) + "]";
     const json& pj = palettes[i];

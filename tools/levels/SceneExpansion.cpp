@@ -64,11 +64,10 @@ ojson LevelObject(const Level& level, int index) {
     children.push_back({{"name", "Stage " + std::to_string(s + 1)},
                         {"id", sid},
                         {"position", Vec(0, 0, z)},
-                        {"components",
-                         ojson::array({ojson{{"type", "StageController"},
-                                             {"StandSign", sid + "stand"},
-                                             {"OutSign", sid + "out"},
-                                             {"JumpAtEnd", stage.jump}}})},
+                        {"components", ojson::array({ojson{{"type", "StageController"},
+                                                           {"StandSign", sid + "stand"},
+                                                           {"OutSign", sid + "out"},
+                                                           {"JumpAtEnd", stage.jump}}})},
                         {"children", stageChildren}});
   }
   children.push_back({{"name", "LevelEnd"},
@@ -185,9 +184,11 @@ std::string ExpandScene(const LevelTable& table, const std::string& baseText, co
   ojson* levelsRoot = nullptr;
   for (ojson& o : objects)
     if (o.value("id", "") == "levels") levelsRoot = &o;
-  if (!levelsRoot) throw TableError(baseFile + ": objects: expected a root object with the id \"levels\" to hold the levels");
+  if (!levelsRoot)
+    throw TableError(baseFile + ": objects: expected a root object with the id \"levels\" to hold the levels");
   ojson levels = ojson::array();
-  for (std::size_t i = 0; i < table.levels.size(); ++i) levels.push_back(LevelObject(table.levels[i], static_cast<int>(i)));
+  for (std::size_t i = 0; i < table.levels.size(); ++i)
+    levels.push_back(LevelObject(table.levels[i], static_cast<int>(i)));
   (*levelsRoot)["children"] = levels;
 
   ojson* rewards = FindComponent(objects, "RewardManager");
@@ -203,7 +204,8 @@ std::string ExpandScene(const LevelTable& table, const std::string& baseText, co
   (*rewards)["RewardsItems"] = items;
 
   ojson* palettes = FindComponent(objects, "ColorPaletteManager");
-  if (!palettes) throw TableError(baseFile + ": objects: expected a ColorPaletteManager component to take the palettes");
+  if (!palettes)
+    throw TableError(baseFile + ": objects: expected a ColorPaletteManager component to take the palettes");
   ojson list = ojson::array();
   for (const auto& gradient : table.palettes) {
     ojson colours = ojson::array();

@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     if (check) {
       std::string committed;
       if (!ReadFile(scenePath, committed) || committed != scene) {
-        std::cerr << scenePath.string() << " is not what " << tablePath.string()
-                  << " makes; run: sigil_levels " << tablePath.string() << " " << scenePath.string() << "\n";
+        std::cerr << scenePath.string() << " is not what " << tablePath.string() << " makes; run: sigil_levels "
+                  << tablePath.string() << " " << scenePath.string() << "\n";
         return 1;
       }
       return 0;

@@ -13,7 +13,8 @@ namespace engine {
 
 Animator::Animator() {
   // Only ever called once the component sits on an object: the machine logs from setters.
-  mMachine.SetLog([this](const std::string& line) { GetRuntime().GetLog().Write(GetGameObject().GetName() + ": " + line); });
+  mMachine.SetLog(
+      [this](const std::string& line) { GetRuntime().GetLog().Write(GetGameObject().GetName() + ": " + line); });
 }
 
 void Animator::Fields(FieldVisitor& v) {
@@ -25,8 +26,8 @@ void Animator::Fields(FieldVisitor& v) {
     try {
       SetController(file);
     } catch (const LoadError& e) {
-      throw LoadError(GetScene().GetName() + ": object \"" + GetGameObject().GetName() + "\": Animator.controller: " +
-                      e.what());
+      throw LoadError(GetScene().GetName() + ": object \"" + GetGameObject().GetName() +
+                      "\": Animator.controller: " + e.what());
     }
   }
   float speed = mMachine.Speed();

@@ -148,18 +148,29 @@ class AnimatorControllerParser {
       if (mOut.FindParameter(param.name) >= 0)
         throw LoadError{Field(path, "name"), "a parameter named " + Quote(param.name) + " already exists"};
       const std::string type = String(p, path, "type");
-      if (type == "bool") param.type = AnimatorParameterType::Bool;
-      else if (type == "trigger") param.type = AnimatorParameterType::Trigger;
-      else if (type == "float") param.type = AnimatorParameterType::Float;
-      else if (type == "int") param.type = AnimatorParameterType::Int;
-      else throw LoadError{Field(path, "type"), "unknown type " + Quote(type) + " (expected bool, trigger, float or int)"};
+      if (type == "bool")
+        param.type = AnimatorParameterType::Bool;
+      else if (type == "trigger")
+        param.type = AnimatorParameterType::Trigger;
+      else if (type == "float")
+        param.type = AnimatorParameterType::Float;
+      else if (type == "int")
+        param.type = AnimatorParameterType::Int;
+      else
+        throw LoadError{Field(path, "type"), "unknown type " + Quote(type) + " (expected bool, trigger, float or int)"};
       if (auto d = p.find("default"); d != p.end()) {
         const std::string dpath = Field(path, "default");
         switch (param.type) {
           case AnimatorParameterType::Bool:
-          case AnimatorParameterType::Trigger: param.defaultBool = Boolean(*d, dpath); break;
-          case AnimatorParameterType::Float: param.defaultFloat = Number(*d, dpath); break;
-          case AnimatorParameterType::Int: param.defaultInt = Integer(*d, dpath); break;
+          case AnimatorParameterType::Trigger:
+            param.defaultBool = Boolean(*d, dpath);
+            break;
+          case AnimatorParameterType::Float:
+            param.defaultFloat = Number(*d, dpath);
+            break;
+          case AnimatorParameterType::Int:
+            param.defaultInt = Integer(*d, dpath);
+            break;
         }
       }
       mOut.mParameters.push_back(std::move(param));
@@ -238,17 +249,29 @@ class AnimatorControllerParser {
         {"greater", Mode::Greater}, {"less", Mode::Less}, {"equals", Mode::Equals}, {"notEqual", Mode::NotEqual}};
     std::span<const OpName> ops;
     switch (param.type) {
-      case AnimatorParameterType::Bool: ops = kBoolOps; break;
-      case AnimatorParameterType::Trigger: ops = kTriggerOps; break;
-      case AnimatorParameterType::Float: ops = kFloatOps; break;
-      case AnimatorParameterType::Int: ops = kIntOps; break;
+      case AnimatorParameterType::Bool:
+        ops = kBoolOps;
+        break;
+      case AnimatorParameterType::Trigger:
+        ops = kTriggerOps;
+        break;
+      case AnimatorParameterType::Float:
+        ops = kFloatOps;
+        break;
+      case AnimatorParameterType::Int:
+        ops = kIntOps;
+        break;
     }
     const bool needsValue = param.type == AnimatorParameterType::Float || param.type == AnimatorParameterType::Int;
 
     std::string op;
-    if (c.contains("op")) op = String(c, path, "op");
-    else if (!needsValue) op = ops[0].name;
-    else throw LoadError{Field(path, "op"), std::string("missing (") + ToString(param.type) + " parameter " + Quote(name) + ")"};
+    if (c.contains("op"))
+      op = String(c, path, "op");
+    else if (!needsValue)
+      op = ops[0].name;
+    else
+      throw LoadError{Field(path, "op"),
+                      std::string("missing (") + ToString(param.type) + " parameter " + Quote(name) + ")"};
 
     bool matched = false;
     std::string allowed;
@@ -267,7 +290,7 @@ class AnimatorControllerParser {
     if (needsValue) {
       const Json& value = Get(c, path, "value");
       cond.threshold = param.type == AnimatorParameterType::Int ? static_cast<double>(Integer(value, vpath))
-                                                                 : static_cast<double>(Number(value, vpath));
+                                                                : static_cast<double>(Number(value, vpath));
     } else if (c.contains("value")) {
       throw LoadError{vpath, std::string("not used by ") + ToString(param.type) + " conditions"};
     }
@@ -340,10 +363,14 @@ int AnimatorController::FindState(std::string_view name) const {
 
 const char* ToString(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
   }
   return "?";
 }

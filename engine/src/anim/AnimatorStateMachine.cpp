@@ -11,7 +11,9 @@ namespace {
 const std::string kNoState;
 }  // namespace
 
-AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller) {
+  SetController(std::move(controller));
+}
 
 void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> controller) {
   mController = std::move(controller);
@@ -36,14 +38,16 @@ void AnimatorStateMachine::Rebind() {
 
 // [SECTION] parameters
 
-int AnimatorStateMachine::Lookup(std::string_view name, AnimatorParameterType wanted, const char* call, bool orTrigger) const {
+int AnimatorStateMachine::Lookup(std::string_view name, AnimatorParameterType wanted, const char* call,
+                                 bool orTrigger) const {
   if (!mController) {
     Report(name, std::string("Animator: ") + call + "(\"" + std::string(name) + "\") without a controller");
     return -1;
   }
   const int index = mController->FindParameter(name);
   if (index < 0) {
-    Report(name, "Animator " + mController->Name() + ": " + call + ": no parameter named \"" + std::string(name) + "\"");
+    Report(name,
+           "Animator " + mController->Name() + ": " + call + ": no parameter named \"" + std::string(name) + "\"");
     return -1;
   }
   const AnimatorParameterType type = mController->Parameters()[static_cast<size_t>(index)].type;
@@ -90,7 +94,8 @@ int AnimatorStateMachine::GetInteger(std::string_view name) const {
 }
 
 void AnimatorStateMachine::SetTrigger(std::string_view name) {
-  if (int i = Lookup(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) mValues[static_cast<size_t>(i)].b = true;
+  if (int i = Lookup(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+    mValues[static_cast<size_t>(i)].b = true;
 }
 
 void AnimatorStateMachine::ResetTrigger(std::string_view name) {
@@ -107,12 +112,18 @@ bool AnimatorStateMachine::Holds(const AnimatorCondition& c) const {
   const double number = isInt ? static_cast<double>(v.i) : static_cast<double>(v.f);
   switch (c.mode) {
     case AnimatorConditionMode::IsTrue:
-    case AnimatorConditionMode::TriggerSet: return v.b;
-    case AnimatorConditionMode::IsFalse: return !v.b;
-    case AnimatorConditionMode::Greater: return number > c.threshold;
-    case AnimatorConditionMode::Less: return number < c.threshold;
-    case AnimatorConditionMode::Equals: return number == c.threshold;
-    case AnimatorConditionMode::NotEqual: return number != c.threshold;
+    case AnimatorConditionMode::TriggerSet:
+      return v.b;
+    case AnimatorConditionMode::IsFalse:
+      return !v.b;
+    case AnimatorConditionMode::Greater:
+      return number > c.threshold;
+    case AnimatorConditionMode::Less:
+      return number < c.threshold;
+    case AnimatorConditionMode::Equals:
+      return number == c.threshold;
+    case AnimatorConditionMode::NotEqual:
+      return number != c.threshold;
   }
   return false;
 }

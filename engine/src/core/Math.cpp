@@ -13,9 +13,7 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
   return glm::angleAxis(degrees * Deg2Rad, glm::normalize(axis));
 }
 
-Quaternion Euler(float x, float y, float z) {
-  return AngleAxis(y, Up) * AngleAxis(x, Right) * AngleAxis(z, Forward);
-}
+Quaternion Euler(float x, float y, float z) { return AngleAxis(y, Up) * AngleAxis(x, Right) * AngleAxis(z, Forward); }
 
 static float Wrap360(float deg) {
   float r = std::fmod(deg, 360.0f);
@@ -95,8 +93,8 @@ Vector2 Normalized(const Vector2& v) {
 float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
 float Distance(const Vector2& a, const Vector2& b) { return glm::length(a - b); }
 
-Vector3 SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& velocity, float smoothTime,
-                   float maxSpeed, float deltaTime) {
+Vector3 SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;
   float x = omega * deltaTime;

@@ -304,8 +304,10 @@ void Scene::DestroyNow(GameObject& root) {
     }
   }
   Transform& t = root.GetTransform();
-  if (t.GetParent()) t.GetParent()->DetachChild(&t);
-  else RemoveRoot(root);
+  if (t.GetParent())
+    t.GetParent()->DetachChild(&t);
+  else
+    RemoveRoot(root);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* o = *it;
     for (auto& c : o->mComponents) Unregister(*c);

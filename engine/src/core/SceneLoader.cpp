@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/JsonKind.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonKind.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -260,7 +260,8 @@ class JsonFieldReader final : public FieldVisitor {
     if (mSingle) return name.empty() ? mSingle : nullptr;
     if (mKeys) return Known(name);
     if (mReserved && mReserved->count(name))  // a class bug, caught on its first load
-      mScope.Fail(Path(name), "a component field cannot be named \"" + std::string(name) + "\": files use it for the class");
+      mScope.Fail(Path(name),
+                  "a component field cannot be named \"" + std::string(name) + "\": files use it for the class");
     auto it = mObject->find(name);
     if (it == mObject->end()) return nullptr;
     mUsed.push_back(name);  // field names are the literals of the classes' field tables
@@ -306,7 +307,9 @@ class JsonFieldReader final : public FieldVisitor {
       Expected(name, "a list of " + std::to_string(n) + " numbers", *j);
     for (int i = 0; i < n; ++i) {
       const json& e = (*j)[static_cast<std::size_t>(i)];
-      if (!e.is_number()) mScope.Fail(Path(name) + "[" + std::to_string(i) + "]", std::string("expected a number, found ") + engine::JsonKind(e));
+      if (!e.is_number())
+        mScope.Fail(Path(name) + "[" + std::to_string(i) + "]",
+                    std::string("expected a number, found ") + engine::JsonKind(e));
       out[i] = ReadFloat(name, e);
     }
   }
@@ -341,8 +344,8 @@ GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform
 // From the template's parsed form when it has one, else from its JSON (and then the parsed form is made).
 GameObject& BuildTemplate(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget);
 
-const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "components", "children", "prefab", "set"};
+const std::set<std::string> kObjectKeys = {"name",     "id",    "tag",        "layer",    "active", "position",
+                                           "rotation", "scale", "components", "children", "prefab", "set"};
 const std::set<std::string, std::less<>> kComponentReserved = {"type", "enabled"};
 
 class Builder {
@@ -374,7 +377,8 @@ class Builder {
     ApplyObjectKeys(o, j, here);
     if (auto it = j.find("components"); it != j.end()) {
       if (!it->is_array()) mScope.Fail(here + ".components", "expected a list");
-      for (std::size_t i = 0; i < it->size(); ++i) BuildComponent(o, (*it)[i], here + ".components[" + std::to_string(i) + "]");
+      for (std::size_t i = 0; i < it->size(); ++i)
+        BuildComponent(o, (*it)[i], here + ".components[" + std::to_string(i) + "]");
     }
     BuildChildren(o, j, here);
     return o;
@@ -395,12 +399,14 @@ class Builder {
   std::string ReadString(const json& j, const char* key, const std::string& where, const char* fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_string()) mScope.Fail(where + "." + key, std::string("expected a text, found ") + engine::JsonKind(*it));
+    if (!it->is_string())
+      mScope.Fail(where + "." + key, std::string("expected a text, found ") + engine::JsonKind(*it));
     return it->get<std::string>();
   }
 
   Vector3 ReadVec3(const json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 3) mScope.Fail(where, std::string("expected a list of 3 numbers, found ") + engine::JsonKind(j));
+    if (!j.is_array() || j.size() != 3)
+      mScope.Fail(where, std::string("expected a list of 3 numbers, found ") + engine::JsonKind(j));
     Vector3 v;
     for (int i = 0; i < 3; ++i) {
       const json& e = j[static_cast<std::size_t>(i)];
@@ -428,7 +434,8 @@ class Builder {
         int layer = mScope.runtime.Layers().NameToLayer(it->get<std::string>());
         if (layer < 0) mScope.Fail(here + ".layer", "no layer named \"" + it->get<std::string>() + "\"");
         o.SetLayer(layer);
-      } else if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < LayerTable::kMaxLayers) {
+      } else if (it->is_number_integer() && it->get<long long>() >= 0 &&
+                 it->get<long long>() < LayerTable::kMaxLayers) {
         o.SetLayer(it->get<int>());
       } else {
         mScope.Fail(here + ".layer", "expected a layer name");
@@ -439,7 +446,8 @@ class Builder {
     if (auto it = j.find("rotation"); it != j.end()) t.SetLocalRotation(Math::Euler(ReadVec3(*it, here + ".rotation")));
     if (auto it = j.find("scale"); it != j.end()) t.SetLocalScale(ReadVec3(*it, here + ".scale"));
     if (auto it = j.find("active"); it != j.end()) {
-      if (!it->is_boolean()) mScope.Fail(here + ".active", std::string("expected true or false, found ") + engine::JsonKind(*it));
+      if (!it->is_boolean())
+        mScope.Fail(here + ".active", std::string("expected true or false, found ") + engine::JsonKind(*it));
       o.SetActive(it->get<bool>());
     }
   }
@@ -447,7 +455,8 @@ class Builder {
   void BuildChildren(GameObject& o, const json& j, const std::string& here) {
     auto it = j.find("children");
     if (it == j.end()) return;
-    if (!it->is_array()) mScope.Fail(here + ".children", std::string("expected a list, found ") + engine::JsonKind(*it));
+    if (!it->is_array())
+      mScope.Fail(here + ".children", std::string("expected a list, found ") + engine::JsonKind(*it));
     for (std::size_t i = 0; i < it->size(); ++i)
       BuildObject((*it)[i], &o.GetTransform(), here + ".children[" + std::to_string(i) + "]");
   }
@@ -502,7 +511,8 @@ class Builder {
         // "Type" for the root, "Child/Path:Type" for a descendant.
         std::string key = it.key();
         std::string path, type = key;
-        if (auto colon = key.rfind(':'); colon != std::string::npos) path = key.substr(0, colon), type = key.substr(colon + 1);
+        if (auto colon = key.rfind(':'); colon != std::string::npos)
+          path = key.substr(0, colon), type = key.substr(colon + 1);
         std::string at = here + ".set." + key;
         Transform* target = path.empty() ? &root->GetTransform() : root->GetTransform().Find(path);
         if (!target) mScope.Fail(at, "the template has no child at \"" + path + "\"");
@@ -576,9 +586,9 @@ struct PrefabPlan {
     std::string where;
   };
   struct Object {
-    std::string where;  // "root.children[0]", for the budget's complaints
+    std::string where;                  // "root.children[0]", for the budget's complaints
     std::optional<std::string> prefab;  // an instance of this template
-    std::optional<std::string> name;  // always held for a plain object
+    std::optional<std::string> name;    // always held for a plain object
     std::optional<std::string> id, tag;
     std::optional<int> layer;
     std::optional<Vector3> position, scale;
@@ -612,8 +622,10 @@ FieldKeys PlannedKeys(const json& fields) {
 void PlanObject(const json& j, Runtime& runtime, const std::string& where, PrefabPlan::Object& out) {
   out.where = where;
   if (auto it = j.find("prefab"); it != j.end()) out.prefab = it->get<std::string>();
-  if (auto it = j.find("name"); it != j.end()) out.name = it->get<std::string>();
-  else if (!out.prefab) out.name = "GameObject";
+  if (auto it = j.find("name"); it != j.end())
+    out.name = it->get<std::string>();
+  else if (!out.prefab)
+    out.name = "GameObject";
   const std::string here = out.prefab ? where + " (" + *out.prefab + ")" : where + " \"" + *out.name + "\"";
   if (auto it = j.find("id"); it != j.end()) out.id = it->get<std::string>();
   if (auto it = j.find("tag"); it != j.end()) out.tag = it->get<std::string>();
@@ -640,7 +652,8 @@ void PlanObject(const json& j, Runtime& runtime, const std::string& where, Prefa
       PrefabPlan::Override o;
       const std::string& key = it.key();
       o.type = key;
-      if (auto colon = key.rfind(':'); colon != std::string::npos) o.path = key.substr(0, colon), o.type = key.substr(colon + 1);
+      if (auto colon = key.rfind(':'); colon != std::string::npos)
+        o.path = key.substr(0, colon), o.type = key.substr(colon + 1);
       if (auto e = it->find("enabled"); e != it->end()) o.enabled = e->get<bool>();
       o.keys = PlannedKeys(*it);
       o.where = here + ".set." + key;
@@ -805,7 +818,7 @@ GameObject& BuildPrefab(Scene& scene, const PrefabAsset& prefab, Transform* pare
 
 void Validate(Scene& scene, const PrefabAsset& prefab) {
   if (prefab.validated || prefab.building) return;  // being built right now: that build reports
-  prefab.validated = true;  // set first: a template that holds itself must not recurse forever
+  prefab.validated = true;                          // set first: a template that holds itself must not recurse forever
   try {
     scene.BeginLoading();
     GameObject& o = BuildPrefab(scene, prefab, nullptr);

@@ -128,8 +128,10 @@ void SequenceScheduler::ResumeAll(std::uint64_t frame, double now) {
     if (e.finished || e.stopped || e.lastFrame == frame) continue;
     const WaitCondition& w = e.handle.promise().wait;
     bool ready = true;
-    if (w.kind == WaitCondition::Kind::Seconds) ready = now + kTimeSlack >= w.resumeAt;
-    else if (w.kind == WaitCondition::Kind::Predicate) ready = w.ready(w.context);
+    if (w.kind == WaitCondition::Kind::Seconds)
+      ready = now + kTimeSlack >= w.resumeAt;
+    else if (w.kind == WaitCondition::Kind::Predicate)
+      ready = w.ready(w.context);
     if (ready) Step(e);
   }
   if (outer) {

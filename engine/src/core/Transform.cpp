@@ -34,9 +34,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetRotation(q);
 }
 
-Vector3 Transform::GetLossyScale() const {
-  return mParent ? mParent->GetLossyScale() * mLocalScale : mLocalScale;
-}
+Vector3 Transform::GetLossyScale() const { return mParent ? mParent->GetLossyScale() * mLocalScale : mLocalScale; }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
@@ -62,14 +60,18 @@ Vector3 Transform::TransformVector(const Vector3& local) const {
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
-  if (space == Space::Self) SetPosition(GetPosition() + TransformDirection(delta));
-  else SetPosition(GetPosition() + delta);
+  if (space == Space::Self)
+    SetPosition(GetPosition() + TransformDirection(delta));
+  else
+    SetPosition(GetPosition() + delta);
 }
 
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion r = Math::Euler(euler);
-  if (space == Space::Self) SetLocalRotation(mLocalRotation * r);
-  else SetRotation(r * GetRotation());
+  if (space == Space::Self)
+    SetLocalRotation(mLocalRotation * r);
+  else
+    SetRotation(r * GetRotation());
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
@@ -95,12 +97,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = GetLossyScale();
   GameObject& go = GetGameObject();
   Scene& scene = go.GetScene();
-  if (mParent) mParent->DetachChild(this);
-  else scene.RemoveRoot(go);
+  if (mParent)
+    mParent->DetachChild(this);
+  else
+    scene.RemoveRoot(go);
   mParent = parent;
   ++mVersion;
-  if (mParent) mParent->AttachChild(this);
-  else scene.AddRoot(go);
+  if (mParent)
+    mParent->AttachChild(this);
+  else
+    scene.AddRoot(go);
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

@@ -53,16 +53,16 @@ void ParticleEmitter::Step(float dt, const glm::vec3& position, const glm::quat&
     p.position += p.velocity * dt;
     p.age += dt;
   }
-  mParticles.erase(std::remove_if(mParticles.begin(), mParticles.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   mParticles.end());
+  mParticles.erase(
+      std::remove_if(mParticles.begin(), mParticles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      mParticles.end());
 
   if (mPlaying) {
     const float before = mTime;
     mTime += dt;
     const float start = std::max(0.0f, mSettings.startDelay);
-    const float end = mSettings.looping ? std::numeric_limits<float>::infinity()
-                                        : start + std::max(0.0f, mSettings.duration);
+    const float end =
+        mSettings.looping ? std::numeric_limits<float>::infinity() : start + std::max(0.0f, mSettings.duration);
     // The part of this step that lies inside the emission window, in step-local seconds.
     const float from = std::max(before, start) - before;
     const float to = std::min(mTime, end) - before;

@@ -220,8 +220,8 @@ void PassBounds(const Nearest& nearest, float* bounds) {
 
 // One greedy pass in flight.
 struct Pass {
-  Rows* Of = nullptr;               // rows of the pass's direction
-  const float* Nearest = nullptr;   // each row's smallest distance, twice over
+  Rows* Of = nullptr;              // rows of the pass's direction
+  const float* Nearest = nullptr;  // each row's smallest distance, twice over
   int Start = 0;
   float Bound = 0.0f;  // weighted sum of Nearest for this start
   float Limit = Infinity;

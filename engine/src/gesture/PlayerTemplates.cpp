@@ -207,7 +207,8 @@ bool PlayerTemplates::Forget(std::string& error) {
 }
 
 std::size_t PlayerTemplates::CountFor(std::string_view name) const {
-  return static_cast<std::size_t>(std::count_if(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.Name == name; }));
+  return static_cast<std::size_t>(
+      std::count_if(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.Name == name; }));
 }
 
 void PlayerTemplates::Rebuild() {

@@ -34,7 +34,7 @@ float CloudDistance(const Point* a, const Point* b, int start) {
       const float dy = a[i].Y - b[j].Y;
       const float xx = dx * dx;
       const float yy = dy * dy;
-      const float d = xx + yy;  // squared: the score threshold depends on it
+      const float d = xx + yy;             // squared: the score threshold depends on it
       if (index < 0 || d < minDistance) {  // strictly: the first of equally near points stays
         minDistance = d;
         index = j;

@@ -33,7 +33,7 @@ std::string TemplateName(std::string name) {
 }
 
 class TemplateWalker : public pugi::xml_tree_walker {
-public:
+ public:
   TemplateWalker(std::string_view source, std::string& error) : mSource(source), mError(error) {}
 
   TemplateData Data;
@@ -42,12 +42,14 @@ public:
     if (node.type() != pugi::node_element) return true;
     const char* element = node.name();
     if (std::strcmp(element, "Gesture") == 0) return OnGesture(node);
-    if (std::strcmp(element, "Stroke") == 0) ++mStrokeID;
-    else if (std::strcmp(element, "Point") == 0) return OnPoint(node);
+    if (std::strcmp(element, "Stroke") == 0)
+      ++mStrokeID;
+    else if (std::strcmp(element, "Point") == 0)
+      return OnPoint(node);
     return true;
   }
 
-private:
+ private:
   bool OnGesture(const pugi::xml_node& node) {
     const pugi::xml_attribute name = node.attribute("Name");
     if (!name) return Fail("<Gesture> has no \"Name\" attribute");
@@ -71,7 +73,8 @@ private:
   bool ReadCoordinate(const pugi::xml_node& node, const char* field, float& out) {
     // Named only when something is wrong: thousands of points are read at start-up.
     const auto where = [&] {
-      return "<Point> " + std::to_string(Data.Points.size() + 1) + " (byte " + std::to_string(node.offset_debug()) + ")";
+      return "<Point> " + std::to_string(Data.Points.size() + 1) + " (byte " + std::to_string(node.offset_debug()) +
+             ")";
     };
     const pugi::xml_attribute attr = node.attribute(field);
     if (!attr) return Fail(where() + " has no \"" + field + "\" attribute");
@@ -135,8 +138,8 @@ std::optional<TemplateData> ParseTemplate(std::string_view xmlText, std::string&
     return std::nullopt;
   }
   // pugixml lets several top-level elements through; XML allows exactly one.
-  const auto roots = std::count_if(doc.begin(), doc.end(),
-                                   [](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+  const auto roots =
+      std::count_if(doc.begin(), doc.end(), [](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
   if (roots != 1) {
     error = std::string(source) + ": not well-formed XML (" + std::to_string(roots) + " top-level elements)";
     return std::nullopt;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "PoseMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "PoseMath.h"
 
 namespace engine::physics {
 
@@ -114,8 +114,10 @@ ContactTracker::Side ContactTracker::SideOf(const ColliderProxy& c) {
   if (BodyProxy* b = c.owner) {
     s.body = b->component;
     if (b->object != c.object) s.bodyObject = b->object;
-    if (b->tag.motion == Motion::Dynamic) s.velocity = b->velocityBeforeStep;
-    else s.velocity = ToVec(b->body->getLinearVelocity());
+    if (b->tag.motion == Motion::Dynamic)
+      s.velocity = b->velocityBeforeStep;
+    else
+      s.velocity = ToVec(b->body->getLinearVelocity());
   }
   return s;
 }

@@ -19,8 +19,10 @@ class PairRules {
 
   void SetIgnore(int a, int b, bool ignore) {
     const std::uint32_t ba = 1u << a, bb = 1u << b;
-    if (ignore) mMeets[a] &= ~bb, mMeets[b] &= ~ba;
-    else mMeets[a] |= bb, mMeets[b] |= ba;
+    if (ignore)
+      mMeets[a] &= ~bb, mMeets[b] &= ~ba;
+    else
+      mMeets[a] |= bb, mMeets[b] |= ba;
   }
   bool Ignored(int a, int b) const { return (mMeets[a] & (1u << b)) == 0; }
 
@@ -63,9 +65,12 @@ class PairDispatcher final : public btCollisionDispatcher {
   }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     switch (mRules.Classify(a, b)) {
-      case PairKind::None: return false;
-      case PairKind::Trigger: return true;
-      case PairKind::Collision: return a->isActive() || b->isActive();
+      case PairKind::None:
+        return false;
+      case PairKind::Trigger:
+        return true;
+      case PairKind::Collision:
+        return a->isActive() || b->isActive();
     }
     return false;
   }

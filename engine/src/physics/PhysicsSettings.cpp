@@ -61,7 +61,8 @@ void ReadPhysicsSettings(Scene& scene, const json& section, const std::string& w
         int layer = Layer(layers, json(o.key()), at);
         if (!o->is_array()) Fail(at, "expected a list of layer names");
         std::uint32_t meets = 0;
-        for (std::size_t i = 0; i < o->size(); ++i) meets |= 1u << Layer(layers, (*o)[i], at + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < o->size(); ++i)
+          meets |= 1u << Layer(layers, (*o)[i], at + "[" + std::to_string(i) + "]");
         for (int other = 0; other < LayerTable::kMaxLayers; ++other)
           world.IgnoreLayerCollision(layer, other, (meets & (1u << other)) == 0);
       }

@@ -330,8 +330,8 @@ class PhysicsWorld::Sync {
     Vector3 weighted(0);
     float total = 0;
     for (ColliderProxy* s : b.solids) {
-      s->relative = RelativePose(s->component->GetTransform(), b.object->GetTransform(), s->component->GetCenter(),
-                                 now.scale);
+      s->relative =
+          RelativePose(s->component->GetTransform(), b.object->GetTransform(), s->component->GetCenter(), now.scale);
       BuiltShape built = BuildShape(*s->component, s->relative.scale);
       s->builtVersion = s->component->mShapeVersion;
       s->volume = built.volume;
@@ -443,19 +443,21 @@ class PhysicsWorld::Sync {
       c.builtVersion = col.mShapeVersion;
       if (c.inWorld) mI.world.updateSingleAabb(&obj);
     }
-    Motion motion = c.owner ? c.owner->tag.motion : (c.tag.motion == Motion::Static && !moved ? Motion::Static : Motion::MovedStatic);
+    Motion motion = c.owner ? c.owner->tag.motion
+                            : (c.tag.motion == Motion::Static && !moved ? Motion::Static : Motion::MovedStatic);
     if (!c.inWorld || motion != c.tag.motion || c.object->GetLayer() != c.tag.layer) c.readd = true;
     if (fresh || moved || c.readd)
-      obj.setWorldTransform(btTransform(ToBt(now.rotation), ToBt(now.position + now.rotation * (now.scale * col.GetCenter()))));
+      obj.setWorldTransform(
+          btTransform(ToBt(now.rotation), ToBt(now.position + now.rotation * (now.scale * col.GetCenter()))));
     c.pose = now;
     if (c.readd) {
       c.readd = false;
       if (c.inWorld) mI.world.removeCollisionObject(&obj);
       c.tag.motion = motion;
       c.tag.layer = c.object->GetLayer();
-      int flags = obj.getCollisionFlags() &
-                  ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      int flags =
+          obj.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
       flags |= motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
       if (c.tag.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       obj.setCollisionFlags(flags);

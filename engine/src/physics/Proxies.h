@@ -70,7 +70,7 @@ struct BodyProxy {
   std::unique_ptr<btCompoundShape> compound;
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::unique_ptr<btSphereShape> placeholder;  // stands in while the body has no solid collider
-  std::vector<ColliderProxy*> solids;         // compound children, in this order
+  std::vector<ColliderProxy*> solids;          // compound children, in this order
   Vector3 centerOfMass{0};                     // in the object's frame, world units
   Pose pose;                                   // the object's world pose as last read or written
   PoseStamp stamp;                             // what `pose` was read from
@@ -79,7 +79,7 @@ struct BodyProxy {
   bool activeBeforeStep = false;
   bool kinematicInWorld = false;  // what Bullet was last told
   bool shapeDirty = true;
-  bool readd = true;              // flags or filtering changed: take out of the world and back in
+  bool readd = true;  // flags or filtering changed: take out of the world and back in
 
   // The Bullet pose of the centre of mass for an object pose.
   btTransform CenterTransform(const Pose& p) const;

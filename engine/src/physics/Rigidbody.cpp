@@ -79,8 +79,7 @@ void Rigidbody::Fields(FieldVisitor& v) {
   mConstraints = static_cast<RC>(flags);
   if (!(mMass > 0)) FailField("mass", "must be greater than 0, found " + Describe(mMass));
   if (mDrag < 0) FailField("drag", "must not be negative, found " + Describe(mDrag));
-  if (mAngularDrag < 0)
-    FailField("angularDrag", "must not be negative, found " + Describe(mAngularDrag));
+  if (mAngularDrag < 0) FailField("angularDrag", "must not be negative, found " + Describe(mAngularDrag));
   if (mProxy) {
     mProxy->readd = true;
     PushSettings();
@@ -131,7 +130,8 @@ void Rigidbody::SetKinematic(bool kinematic) {
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
   mConstraints = constraints & RC::FreezeAll;
   mVelocity = Masked(mVelocity, mConstraints, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ);
-  mAngularVelocity = Masked(mAngularVelocity, mConstraints, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ);
+  mAngularVelocity =
+      Masked(mAngularVelocity, mConstraints, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ);
   PushSettings();
   WakeUp();
 }
@@ -179,8 +179,12 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
         mProxy->body->activate();
       }
       break;
-    case ForceMode::Impulse: SetVelocity(GetVelocity() + force / mMass); break;
-    case ForceMode::VelocityChange: SetVelocity(GetVelocity() + force); break;
+    case ForceMode::Impulse:
+      SetVelocity(GetVelocity() + force / mMass);
+      break;
+    case ForceMode::VelocityChange:
+      SetVelocity(GetVelocity() + force);
+      break;
   }
 }
 

@@ -35,9 +35,12 @@ BuiltShape BuildShape(const Collider& collider, const Vector3& worldScale) {
     float r = std::max(std::abs(capsule->GetRadius()) * across, kMinExtent);
     float h = std::abs(capsule->GetHeight()) * along;
     float cylinder = std::max(0.0f, h - 2 * r);
-    if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-    else if (axis == 1) out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-    else out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    if (axis == 0)
+      out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+    else if (axis == 1)
+      out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+    else
+      out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
     out.volume = kPi * r * r * cylinder + 4.0f / 3.0f * kPi * r * r * r;
   } else {
     out.shape = std::make_unique<btSphereShape>(kMinExtent);

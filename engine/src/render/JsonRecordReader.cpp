@@ -71,7 +71,8 @@ void JsonRecordReader::String(std::string_view name, std::string& v) {
 void JsonRecordReader::ReadVec(std::string_view name, float* out, int n) {
   const json* j = Take(name);
   if (!j) return;
-  if (!j->is_array() || static_cast<int>(j->size()) != n) Fail(name, "expected a list of " + std::to_string(n) + " numbers");
+  if (!j->is_array() || static_cast<int>(j->size()) != n)
+    Fail(name, "expected a list of " + std::to_string(n) + " numbers");
   for (int i = 0; i < n; ++i) out[i] = ReadFloat(name, (*j)[static_cast<std::size_t>(i)]);
 }
 
@@ -101,7 +102,8 @@ void JsonRecordReader::Enum(std::string_view name, int& v, std::span<const std::
   if (!names.empty() && (n < 0 || n >= static_cast<long long>(names.size()))) {
     std::string all;
     for (auto k : names) all += (all.empty() ? "" : ", ") + std::string(k);
-    Fail(name, "expected one of " + all + " or 0 to " + std::to_string(names.size() - 1) + ", found " + std::to_string(n));
+    Fail(name,
+         "expected one of " + all + " or 0 to " + std::to_string(names.size() - 1) + ", found " + std::to_string(n));
   }
   if (n < INT32_MIN || n > INT32_MAX) Fail(name, "expected a 32-bit integer");
   v = static_cast<int>(n);

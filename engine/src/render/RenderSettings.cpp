@@ -14,7 +14,8 @@ float FogSettings::Amount(float distance) const {
     case FogMode::Linear:
       if (endDistance <= startDistance) return d >= endDistance ? 1.0f : 0.0f;
       return std::clamp((d - startDistance) / (endDistance - startDistance), 0.0f, 1.0f);
-    case FogMode::Exponential: return 1.0f - std::exp(-density * d);
+    case FogMode::Exponential:
+      return 1.0f - std::exp(-density * d);
     case FogMode::ExponentialSquared: {
       const float k = density * d;
       return 1.0f - std::exp(-k * k);

@@ -131,9 +131,7 @@ Vector2 RectTransform::WorldToLocalPoint(const Vector3& world) const {
   return Vector2(GetTransform().InverseTransformPoint(world));
 }
 
-bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
-  return mRect.Contains(WorldToLocalPoint(world));
-}
+bool RectTransform::ContainsWorldPoint(const Vector3& world) const { return mRect.Contains(WorldToLocalPoint(world)); }
 
 }  // namespace engine
 

@@ -106,8 +106,10 @@ void UiEvent::Invoke(Component& source, std::string_view field) {
     }
     Ref<Component> holder(m.component);
     try {
-      if (m.intCall) (*m.intCall)(*m.component, *b.argument);
-      else (*m.call)(*m.component);
+      if (m.intCall)
+        (*m.intCall)(*m.component, *b.argument);
+      else
+        (*m.call)(*m.component);
     } catch (const std::exception& e) {
       if (holder) scene.ReportHookError(*holder, b.method.c_str(), e.what());
     }

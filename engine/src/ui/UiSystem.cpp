@@ -127,8 +127,7 @@ void UiSystem::LayoutChanged() {
     mByDepth.emplace_back(depth, rect);
   }
   mQueueTaken.clear();
-  std::sort(mByDepth.begin(), mByDepth.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(mByDepth.begin(), mByDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [depth, rect] : mByDepth)
     if (rect->NeedsLayout()) PlaceQueued(*rect, w, h);
 }

@@ -1,8 +1,8 @@
 // The Animator component in a running scene: when a trigger takes effect within a frame,
 // which animators are stepped, rebind, controller files by name and their errors.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -185,13 +185,15 @@ TEST_F(BadControllerFiles, FailTheSceneLoadNamingFieldAndFile) {
 
   EXPECT_THROW(MakeEnemy(), LoadError);  // the shipped enemy is not in this folder
   try {
-    rt.LoadSceneFromText(R"({"settings": {"animation": {"preload": ["controllers/broken.controller.json"]}}})", "Level");
+    rt.LoadSceneFromText(R"({"settings": {"animation": {"preload": ["controllers/broken.controller.json"]}}})",
+                         "Level");
     ADD_FAILURE() << "preload of a broken file loaded";
   } catch (const LoadError& e) {
     EXPECT_THAT(e.what(), HasSubstr("settings.animation.preload[0]: broken.controller.json: states: "));
   }
   const std::pair<const char*, const char*> sections[] = {
-      {R"({"preload": "controllers/broken.controller.json"})", "settings.animation.preload: expected a list of controller file names"},
+      {R"({"preload": "controllers/broken.controller.json"})",
+       "settings.animation.preload: expected a list of controller file names"},
       {R"({"preload": [3]})", "settings.animation.preload[0]: expected a controller file name"},
       {R"({"prelaod": []})", "settings.animation.prelaod: no such field"},
   };
@@ -204,7 +206,8 @@ TEST_F(BadControllerFiles, FailTheSceneLoadNamingFieldAndFile) {
     }
   }
   try {
-    rt.LoadSceneFromText(R"({"objects": [{"name": "Enemy", "components": [{"type": "Animator", "controller": 5}]}]})", "Level");
+    rt.LoadSceneFromText(R"({"objects": [{"name": "Enemy", "components": [{"type": "Animator", "controller": 5}]}]})",
+                         "Level");
     ADD_FAILURE() << "a controller of a number loaded";
   } catch (const LoadError& e) {
     EXPECT_THAT(e.what(), HasSubstr("(Animator).controller: expected a text, found an integer"));

@@ -81,15 +81,23 @@ TEST(AnimatorControllerLoad, BadFilesNameFileAndField) {
        "bad.json: transitions[0].conditions[0].op: \"greater\" does not apply to bool parameter \"Walk\" "
        "(use \"true\", \"false\")"},
       {"float condition without value",
-       [](Json& j) { j["transitions"][0]["conditions"][0] = {{"param", "Pace"}, {"op", "less"}}; },
+       [](Json& j) {
+         j["transitions"][0]["conditions"][0] = {{"param", "Pace"}, {"op", "less"}};
+       },
        "bad.json: transitions[0].conditions[0].value: missing"},
       {"transition that never waits", [](Json& j) { j["transitions"][2].erase("exitTime"); },
        "bad.json: transitions[2]: needs conditions or an exitTime"},
       {"negative exit time", [](Json& j) { j["transitions"][2]["exitTime"] = -1; },
        "bad.json: transitions[2].exitTime: must be 0 or more, got -1"},
-      {"states not a list", [](Json& j) { j["states"] = {{"name", "Idle"}}; },
+      {"states not a list",
+       [](Json& j) {
+         j["states"] = {{"name", "Idle"}};
+       },
        "bad.json: states: expected an array, got {\"name\":\"Idle\"}"},
-      {"top level not an object", [](Json& j) { j = Json::array({1, 2}); },
+      {"top level not an object",
+       [](Json& j) {
+         j = Json::array({1, 2});
+       },
        "bad.json: expected a JSON object at the top level, got [1,2]"},
       {"duplicate parameter", [](Json& j) { j["parameters"][1]["name"] = "Walk"; },
        "bad.json: parameters[1].name: a parameter named \"Walk\" already exists"},
@@ -111,7 +119,10 @@ TEST(AnimatorControllerLoad, BadFilesNameFileAndField) {
        "bad.json: states[1].length: expected a finite number, got 1e+300"},
       {"a speed a float cannot hold", [](Json& j) { j["states"][1]["speed"] = -1e300; },
        "bad.json: states[1].speed: expected a finite number, got -1e+300"},
-      {"an int default past 32 bits", [](Json& j) { j["parameters"].push_back({{"name", "Hits"}, {"type", "int"}, {"default", 4294967297}}); },
+      {"an int default past 32 bits",
+       [](Json& j) {
+         j["parameters"].push_back({{"name", "Hits"}, {"type", "int"}, {"default", 4294967297}});
+       },
        "bad.json: parameters[3].default: expected a 32-bit integer, got 4294967297"},
       {"an int condition on a fraction",
        [](Json& j) {

@@ -206,14 +206,13 @@ TEST(AnimatorStateMachine, NumericConditionsAndStateSpeed) {
   };
   const Row rows[] = {
       {"Pace", 2.5f, "Idle"},  // not strictly greater
-      {"Pace", 3.0f, "Run"},
-      {"Pace", 0.0f, "Idle"},
-      {"Hits", 2, "Idle"},
-      {"Hits", 3, "Stagger"},
+      {"Pace", 3.0f, "Run"},  {"Pace", 0.0f, "Idle"}, {"Hits", 2, "Idle"}, {"Hits", 3, "Stagger"},
   };
   for (const Row& r : rows) {
-    if (std::string(r.param) == "Hits") anim.SetInteger(r.param, static_cast<int>(r.value));
-    else anim.SetFloat(r.param, r.value);
+    if (std::string(r.param) == "Hits")
+      anim.SetInteger(r.param, static_cast<int>(r.value));
+    else
+      anim.SetFloat(r.param, r.value);
     anim.Step(kFrame);
     EXPECT_EQ(anim.CurrentStateName(), r.state) << r.param << " = " << r.value;
   }
@@ -227,16 +226,16 @@ TEST(AnimatorStateMachine, IntConditionsCompareWholeNumbersExactly) {
     bool holds;
   };
   const Row rows[] = {
-      {"equals", 2147483647, 2147483647, true},  {"equals", 2147483647, 2147483646, false},
-      {"notEqual", -2147483648LL, 0, true},       {"greater", 16777216, 16777217, true},
-      {"less", 16777217, 16777216, true},         {"equals", 16777217, 16777216, false},
+      {"equals", 2147483647, 2147483647, true}, {"equals", 2147483647, 2147483646, false},
+      {"notEqual", -2147483648LL, 0, true},     {"greater", 16777216, 16777217, true},
+      {"less", 16777217, 16777216, true},       {"equals", 16777217, 16777216, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.op) + " " + std::to_string(r.value) + " with " + std::to_string(r.set));
     AnimatorStateMachine anim(LoadText(R"({"parameters": [{"name": "N", "type": "int"}],
       "states": [{"name": "A"}, {"name": "B"}], "entry": "A",
-      "transitions": [{"from": "A", "to": "B", "conditions": [{"param": "N", "op": ")" + std::string(r.op) +
-                                       R"(", "value": )" + std::to_string(r.value) + "}]}]}"));
+      "transitions": [{"from": "A", "to": "B", "conditions": [{"param": "N", "op": ")" +
+                                       std::string(r.op) + R"(", "value": )" + std::to_string(r.value) + "}]}]}"));
     anim.SetInteger("N", r.set);
     anim.Step(kFrame);
     EXPECT_EQ(anim.CurrentStateName(), r.holds ? "B" : "A");

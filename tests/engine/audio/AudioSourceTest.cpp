@@ -105,7 +105,8 @@ TEST_F(AudioSourceTest, BadAudioSectionsNameTheField) {
       {R"({"clips": {"hit": "long"}})", "Bad.json: settings.audio.clips.hit: expected a length in seconds above 0"},
       {R"({"clips": {"hit": 1e300}})", "Bad.json: settings.audio.clips.hit: expected a length in seconds above 0"},
       {R"({"clips": ["hit"]})", "Bad.json: settings.audio.clips: expected an object of clip names and lengths"},
-      {R"({"defaultClipLength": 0})", "Bad.json: settings.audio.defaultClipLength: expected a length in seconds above 0"},
+      {R"({"defaultClipLength": 0})",
+       "Bad.json: settings.audio.defaultClipLength: expected a length in seconds above 0"},
       {R"({"defaultClipLenght": 1})", "Bad.json: settings.audio.defaultClipLenght: no such field"},
       {R"("loud")", "Bad.json: settings.audio: expected an object"},
   };

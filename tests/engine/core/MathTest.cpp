@@ -17,7 +17,8 @@ TEST(MathTest, EulerTurnsZThenXThenYAndReadsBackInZeroTo360) {
   ExpectNear(Math::Euler(90, 0, 0) * Math::Forward, -Math::Up);
   ExpectNear(Math::Euler(0, 0, 90) * Math::Right, Math::Up);
   // Order: roll first, then pitch, then yaw.
-  Quaternion zxy = Math::AngleAxis(30, Math::Up) * Math::AngleAxis(20, Math::Right) * Math::AngleAxis(10, Math::Forward);
+  Quaternion zxy =
+      Math::AngleAxis(30, Math::Up) * Math::AngleAxis(20, Math::Right) * Math::AngleAxis(10, Math::Forward);
   EXPECT_LT(Math::Angle(Math::Euler(20, 30, 10), zxy), 1e-3f);
 
   struct Case {

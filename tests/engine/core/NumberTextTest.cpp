@@ -14,8 +14,18 @@ namespace {
 
 TEST(NumberText, PortableTextReadsBackToTheSameFloatAndIsNoLongerThanTheStandardOne) {
   std::mt19937 random(7);
-  std::vector<float> values = {0.0f, -0.0f, 0.1f, 1.0f, 1e-7f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, 100000.0f,
-                               12345.678f, -2.5f, std::numeric_limits<float>::epsilon()};
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               0.1f,
+                               1.0f,
+                               1e-7f,
+                               3.4028235e38f,
+                               1.17549435e-38f,
+                               1e-45f,
+                               100000.0f,
+                               12345.678f,
+                               -2.5f,
+                               std::numeric_limits<float>::epsilon()};
   for (int i = 0; i < 20000; ++i) {
     std::uint32_t bits = random();
     float f;
@@ -43,9 +53,8 @@ TEST(NumberText, PortableTextReadsBackToTheSameFloatAndIsNoLongerThanTheStandard
 }
 
 TEST(NumberText, PortableReadingAcceptsAndRefusesWhatTheStandardOneDoes) {
-  const char* texts[] = {"0",    "1.5",   "-2.25", "1e3",  "1E-3", "inf", "-inf", "nan", ".5",  "5.",
-                         "+1",   " 1",    "1 ",    "",     "-",    "0x10", "1e",  "1e+", "abc", "1.2.3",
-                         "1e99", "-1e99", "--1",   "1e-50"};
+  const char* texts[] = {"0",  "1.5", "-2.25", "1e3",  "1E-3", "inf", "-inf", "nan",   ".5",   "5.",    "+1",  " 1",
+                         "1 ", "",    "-",     "0x10", "1e",   "1e+", "abc",  "1.2.3", "1e99", "-1e99", "--1", "1e-50"};
   for (const char* text : texts) {
     float a = 42, b = 42;
     const bool standard = engine::ParseNumber(std::string_view(text), a);

@@ -159,8 +159,8 @@ TEST_F(SceneFileTest, ATemplateBuiltAgainMatchesItsFirstBuild) {
     d << o.GetName() << " " << o.GetTag() << " " << o.GetLayer() << " " << t.GetLocalPosition().y << " "
       << t.GetLocalRotation().y << " " << t.GetLocalScale().z << " " << h->IsEnabled() << " " << h->Health << " "
       << h->Label << " " << static_cast<int>(h->Kind) << " " << h->Offset.x << " " << h->Turn.y << " "
-      << h->Rewards.size() << " " << h->PrfThing.GetName() << " " << h->awakeCount << " | " << t.GetChildCount()
-      << " " << tail.GetName() << " " << tail.IsActiveInHierarchy() << " " << th->HasShield << " " << th->awakeCount;
+      << h->Rewards.size() << " " << h->PrfThing.GetName() << " " << h->awakeCount << " | " << t.GetChildCount() << " "
+      << tail.GetName() << " " << tail.IsActiveInHierarchy() << " " << th->HasShield << " " << th->awakeCount;
     return d.str();
   };
   const std::string first = describe(scene->Instantiate(p));
@@ -227,8 +227,10 @@ TEST_F(SceneFileTest, NestedTemplatesBuiltAgainMatchTheirFirstBuildAndStillCheck
   rt.Prefabs().Add("Thing", R"({"name": "Thing"})");
   const std::string err = Load(R"({"objects": [{"prefab": "Squad"}]})");
   EXPECT_NE(err.find("object template \"Squad\": "), std::string::npos) << err;
-  EXPECT_NE(err.find("Squad.json: root \"Squad\".children[0] (Thing).set.Inner:Holder: the template has no child at \"Inner\""),
-            std::string::npos)
+  EXPECT_NE(
+      err.find(
+          "Squad.json: root \"Squad\".children[0] (Thing).set.Inner:Holder: the template has no child at \"Inner\""),
+      std::string::npos)
       << err;
 }
 
@@ -252,11 +254,15 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   };
   const Case cases[] = {
       {"{not json", "test.json: not valid JSON"},
-      {R"({"objects": [{"components": [{"type": "Nope"}]}]})", "objects[0] \"GameObject\".components[0].type: no component class named \"Nope\""},
+      {R"({"objects": [{"components": [{"type": "Nope"}]}]})",
+       "objects[0] \"GameObject\".components[0].type: no component class named \"Nope\""},
       {R"({"objects": [{"components": [{"type": "Holder", "Helth": 1}]}]})", "(Holder).Helth: no such field"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Health": "ten"}]}]})", "(Holder).Health: expected a number, found a text"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Marker": "ghost"}]}]})", "(Holder).Marker: no object with id \"ghost\""},
-      {R"({"objects": [{"id": "x"}, {"components": [{"type": "Holder", "Peer": "x"}]}]})", "(Holder).Peer: object \"x\" has no Holder"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Health": "ten"}]}]})",
+       "(Holder).Health: expected a number, found a text"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Marker": "ghost"}]}]})",
+       "(Holder).Marker: no object with id \"ghost\""},
+      {R"({"objects": [{"id": "x"}, {"components": [{"type": "Holder", "Peer": "x"}]}]})",
+       "(Holder).Peer: object \"x\" has no Holder"},
       {R"({"objects": [{"components": [{"type": "Holder", "Kind": "DELTA"}]}]})", "\"DELTA\" is not one of"},
       {R"({"objects": [{"components": [{"type": "Holder", "PrfThing": "Missing"}]}]})", "no such object template"},
       {R"({"objects": [{"layer": "Nowhere"}]})", "objects[0] \"GameObject\".layer: no layer named \"Nowhere\""},
@@ -275,23 +281,40 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"objects": [{"nmae": "A"}]})", "objects[0].nmae: no such key of an object"},
       {R"({"objects": [{"active": "yes"}]})", ".active: expected true or false, found a text"},
       {R"({"objects": [{"children": {}}]})", ".children: expected a list, found an object"},
-      {R"({"objects": [{"components": [{"Health": 1}]}]})", ".components[0].type: expected the name of a component class"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Label": 5}]}]})", "(Holder).Label: expected a text, found an integer"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Health": null}]}]})", "(Holder).Health: expected a number, found null"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Health": 1e300}]}]})", "(Holder).Health: expected a finite number"},
-      {R"({"objects": [{"components": [{"type": "Holder", "HasShield": 1}]}]})", "(Holder).HasShield: expected true or false, found an integer"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Offset": {"x": 1}}]}]})", "(Holder).Offset: expected a list of 3 numbers, found an object"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Offset": [1, "2", 3]}]}]})", "(Holder).Offset[1]: expected a number, found a text"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Kind": 7}]}]})", "(Holder).Kind: expected one of ALPHA, BETA, GAMMA or 0 to 2, found 7"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Kind": -1}]}]})", "(Holder).Kind: expected one of ALPHA, BETA, GAMMA or 0 to 2, found -1"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Items": "b"}]}]})", "(Holder).Items: expected a list, found a text"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [[1]]}]}]})", "(Holder).Rewards[0]: expected an object, found a list"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 3000000000}]}]}]})", "Rewards[0].Level: expected a 32-bit integer"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1.5}]}]}]})", "Rewards[0].Level: expected an integer, found a number"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1}, {"Nmae": "x"}]}]}]})", "(Holder).Rewards[1].Nmae: no such field"},
-      {R"({"objects": [{"components": [{"type": "Holder", "Marker": 3}]}]})", "(Holder).Marker: expected the id of an object in this file, found an integer"},
-      {R"({"objects": [{"id": "x"}, {"components": [{"type": "Holder", "Anchor": "x/Nope"}]}]})", "(Holder).Anchor: object \"x\" has no child at \"Nope\""},
-      {R"({"objects": [{"components": [{"type": "Holder", "PrfThing": ["Thing"]}]}]})", "(Holder).PrfThing: expected the name of an object template, found a list"},
+      {R"({"objects": [{"components": [{"Health": 1}]}]})",
+       ".components[0].type: expected the name of a component class"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Label": 5}]}]})",
+       "(Holder).Label: expected a text, found an integer"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Health": null}]}]})",
+       "(Holder).Health: expected a number, found null"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Health": 1e300}]}]})",
+       "(Holder).Health: expected a finite number"},
+      {R"({"objects": [{"components": [{"type": "Holder", "HasShield": 1}]}]})",
+       "(Holder).HasShield: expected true or false, found an integer"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Offset": {"x": 1}}]}]})",
+       "(Holder).Offset: expected a list of 3 numbers, found an object"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Offset": [1, "2", 3]}]}]})",
+       "(Holder).Offset[1]: expected a number, found a text"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Kind": 7}]}]})",
+       "(Holder).Kind: expected one of ALPHA, BETA, GAMMA or 0 to 2, found 7"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Kind": -1}]}]})",
+       "(Holder).Kind: expected one of ALPHA, BETA, GAMMA or 0 to 2, found -1"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Items": "b"}]}]})",
+       "(Holder).Items: expected a list, found a text"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [[1]]}]}]})",
+       "(Holder).Rewards[0]: expected an object, found a list"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 3000000000}]}]}]})",
+       "Rewards[0].Level: expected a 32-bit integer"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1.5}]}]}]})",
+       "Rewards[0].Level: expected an integer, found a number"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Rewards": [{"Level": 1}, {"Nmae": "x"}]}]}]})",
+       "(Holder).Rewards[1].Nmae: no such field"},
+      {R"({"objects": [{"components": [{"type": "Holder", "Marker": 3}]}]})",
+       "(Holder).Marker: expected the id of an object in this file, found an integer"},
+      {R"({"objects": [{"id": "x"}, {"components": [{"type": "Holder", "Anchor": "x/Nope"}]}]})",
+       "(Holder).Anchor: object \"x\" has no child at \"Nope\""},
+      {R"({"objects": [{"components": [{"type": "Holder", "PrfThing": ["Thing"]}]}]})",
+       "(Holder).PrfThing: expected the name of an object template, found a list"},
       {R"({"objects": [{"id": ""}]})", ".id: expected a non-empty text"},
       {R"({"objects": [{"id": "a/b"}]})", ".id: an id cannot hold '/'"},
       {R"({"objects": [{"position": [1e300, 0, 0]}]})", ".position[0]: expected a finite number, found a number"},
@@ -299,22 +322,33 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
       {R"({"objects": [{"layer": 4294967297}]})", ".layer: expected a layer name"},
       {R"({"objects": [{"prefab": 3}]})", "objects[0].prefab: expected the name of an object template"},
       {R"({"objects": [{"prefab": "../x"}]})", "object template name \"../x\" is not a template name"},
-      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Holder": {"Helth": 1}}}]})", ".set.Inner:Holder.Helth: no such field"},
+      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Holder": {"Helth": 1}}}]})",
+       ".set.Inner:Holder.Helth: no such field"},
       {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Camera": {}}}]})", ".set.Inner:Camera: no Camera there"},
-      {R"({"objects": [{"prefab": "Selfish"}]})", "objects[0].prefab: object template \"Selfish\": Selfish.json: root \"Selfish\".children[0].prefab: object template \"Selfish\": the template holds an instance of itself"},
-      {R"({"objects": [{"prefab": "Ping"}]})", "object template \"Pong\": Pong.json: root \"Pong\".children[0].prefab: object template \"Ping\": the template holds an instance of itself"},
+      {R"({"objects": [{"prefab": "Selfish"}]})",
+       "objects[0].prefab: object template \"Selfish\": Selfish.json: root \"Selfish\".children[0].prefab: object "
+       "template \"Selfish\": the template holds an instance of itself"},
+      {R"({"objects": [{"prefab": "Ping"}]})",
+       "object template \"Pong\": Pong.json: root \"Pong\".children[0].prefab: object template \"Ping\": the template "
+       "holds an instance of itself"},
       {R"({"objects": [{"prefab": "Broken"}]})", "Broken.json: not valid JSON"},
       {R"({"objects": [{"prefab": "Huge"}]})", "Huge.json: not valid JSON"},
       {R"({"objects": [{"prefab": "Folder"}]})", "Folder.json: a folder, not an object template"},
-      {R"({"objects": [{"prefab": "Untyped"}]})", "object template \"Untyped\": Untyped.json: root \"GameObject\".components[0].type"},
+      {R"({"objects": [{"prefab": "Untyped"}]})",
+       "object template \"Untyped\": Untyped.json: root \"GameObject\".components[0].type"},
       {R"({"settings": []})", "settings: expected an object"},
       {R"({"settings": {"layers": "Ground"}})", "settings.layers: expected a list of layer names"},
       {R"({"scene": {}})", "scene: no such key of a scene file"},
-      {R"({"objects": [{"prefab": "Thing", "set": 5}]})", "objects[0] (Thing).set: expected an object of component overrides"},
-      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Holder": {"enabled": "no"}}}]})", ".set.Inner:Holder.enabled: expected true or false"},
-      {R"({"objects": [{"components": [{"type": "Holder", "enabled": 0}]}]})", "(Holder).enabled: expected true or false"},
-      {R"({"objects": [{"components": [{"type": "Transform"}]}]})", ".components[0].type: every object already has its Transform"},
-      {R"({"objects": [{"id": "a", "components": [{"type": "Holder", "Items": ["a", "ghost"]}]}]})", "(Holder).Items[1]: no object with id \"ghost\""},
+      {R"({"objects": [{"prefab": "Thing", "set": 5}]})",
+       "objects[0] (Thing).set: expected an object of component overrides"},
+      {R"({"objects": [{"prefab": "Thing", "set": {"Inner:Holder": {"enabled": "no"}}}]})",
+       ".set.Inner:Holder.enabled: expected true or false"},
+      {R"({"objects": [{"components": [{"type": "Holder", "enabled": 0}]}]})",
+       "(Holder).enabled: expected true or false"},
+      {R"({"objects": [{"components": [{"type": "Transform"}]}]})",
+       ".components[0].type: every object already has its Transform"},
+      {R"({"objects": [{"id": "a", "components": [{"type": "Holder", "Items": ["a", "ghost"]}]}]})",
+       "(Holder).Items[1]: no object with id \"ghost\""},
       {R"({"settings": {"layers": [)" + ManyLayers(40) + "]}}", "too many layers"},
       {Nested(300), "test.json: objects[0]: children nest deeper than 256 levels"},
       {Nested(100), ""},
@@ -324,7 +358,8 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileAndPlaceAndNothingIsKept) {
   for (const Case& c : cases) {
     std::string err = Load(c.text);
     if (!*c.message) {
-      EXPECT_EQ(err, "") << "fine: a hundred levels of children, a byte-order mark, a template that names itself in a field";
+      EXPECT_EQ(err, "")
+          << "fine: a hundred levels of children, a byte-order mark, a template that names itself in a field";
       before = rt.GetScene();
       continue;
     }
@@ -351,7 +386,8 @@ TEST_F(SceneFileTest, TemplateChainsAreLimitedAcrossFilesAndTheSceneIsKept) {
     rt.Prefabs().Add("Short" + std::to_string(i), DeepTemplate(50, i + 1 < 3 ? "Short" + std::to_string(i + 1) : ""));
   for (int i = 0; i < 8; ++i) {
     std::string children;
-    for (int c = 0; i + 1 < 8 && c < 10; ++c) children += std::string(c ? ", " : "") + R"({"prefab": "Fan)" + std::to_string(i + 1) + "\"}";
+    for (int c = 0; i + 1 < 8 && c < 10; ++c)
+      children += std::string(c ? ", " : "") + R"({"prefab": "Fan)" + std::to_string(i + 1) + "\"}";
     rt.Prefabs().Add("Fan" + std::to_string(i), R"({"name": "Fan", "children": [)" + children + "]}");
   }
   Scene* before = rt.GetScene();
@@ -374,7 +410,8 @@ TEST_F(SceneFileTest, TemplateChainsAreLimitedAcrossFilesAndTheSceneIsKept) {
       EXPECT_EQ(rt.GetScene()->ObjectCount(), 151u);
       continue;
     }
-    for (const std::string& part : c.says) EXPECT_NE(err.find(part), std::string::npos) << "got: " << err.substr(0, 2000) << "\nwanted: " << part;
+    for (const std::string& part : c.says)
+      EXPECT_NE(err.find(part), std::string::npos) << "got: " << err.substr(0, 2000) << "\nwanted: " << part;
     EXPECT_EQ(rt.GetScene(), before) << "the refused scene leaves the current one in place";
   }
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/norm.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/fx/ParticleEmitter.h"
 

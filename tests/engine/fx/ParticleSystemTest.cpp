@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "support/RuntimeTest.h"
 #include "engine/fx/EffectsSystem.h"
 #include "engine/fx/FxModule.h"
 #include "engine/fx/ParticleSystem.h"
+#include "support/RuntimeTest.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,8 @@ class ParticleSystemTest : public sigiltest::RuntimeTest {
   ParticleSystem& Load(const std::string& fields) {
     Scene& s = rt.LoadSceneFromText(R"({"objects": [{"name": "Caster", "position": [10, 0, 0], "children": [
         {"name": "Flame", "position": [0, 2, 0], "components": [{"type": "ParticleSystem",
-         "startLifetime": 10, "startSpeed": 0, "radius": 0, "shape": "Cone")" + fields + "}]}]}]}",
+         "startLifetime": 10, "startSpeed": 0, "radius": 0, "shape": "Cone")" +
+                                        fields + "}]}]}]}",
                                     "Fx");
     return *s.Find("Flame")->GetComponent<ParticleSystem>();
   }
@@ -75,9 +76,7 @@ TEST_F(ParticleSystemTest, WithoutPlayOnAwakeWaitsForPlayAndDeactivationClears) 
   EXPECT_TRUE(rt.GetScene()->GetSystem<EffectsSystem>().ParticleSystems().empty());
 }
 
-TEST_F(ParticleSystemTest, UnknownShapeNameFailsTheLoad) {
-  EXPECT_THROW(Load(R"(, "shape": "Donut")"), LoadError);
-}
+TEST_F(ParticleSystemTest, UnknownShapeNameFailsTheLoad) { EXPECT_THROW(Load(R"(, "shape": "Donut")"), LoadError); }
 
 TEST_F(ParticleSystemTest, BadFieldsFailTheLoadNamingTheField) {
   const std::pair<const char*, const char*> rows[] = {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/gesture/Classifier.h"
-#include "support/HumanStrokes.h"
 #include "engine/gesture/ReferenceClassifier.h"
+#include "support/HumanStrokes.h"
 
 using namespace engine::gesture;
 
@@ -26,7 +26,8 @@ std::vector<Point> Polyline(std::initializer_list<std::pair<float, float>> corne
   for (; it != corners.end(); previous = *it++) {
     for (int k = 1; k <= pointsPerSide; ++k) {
       const float t = static_cast<float>(k) / static_cast<float>(pointsPerSide);
-      out.push_back({previous.first + t * (it->first - previous.first), previous.second + t * (it->second - previous.second), 0});
+      out.push_back(
+          {previous.first + t * (it->first - previous.first), previous.second + t * (it->second - previous.second), 0});
     }
   }
   return out;
@@ -138,7 +139,7 @@ void ExpectSameAsReference(const Template& candidate, const std::vector<Template
 
 // Random walks: 2 to 80 points, some with pen lifts, sizes from a few pixels to a screen.
 class RandomStrokes {
-public:
+ public:
   explicit RandomStrokes(unsigned seed) : mRandom(seed) {}
 
   std::vector<Point> Next() {
@@ -157,7 +158,7 @@ public:
     return points;
   }
 
-private:
+ private:
   float Unit() { return static_cast<float>(mRandom() >> 8) * (1.0f / 16777216.0f); }
   std::mt19937 mRandom;
 };
@@ -201,14 +202,16 @@ TEST_P(ShippedClassifierOnHumanStrokes, AgreesWithReference) {
   int checked = 0;
   for (std::size_t i = 0; i < strokes.size(); i += 2) {
     if (strokes[i].Writer != GetParam()) continue;
-    ExpectSameAsReference(Template(strokes[i].Points, {}), templates,
-                          strokes[i].Writer + "/" + strokes[i].Speed + "/" + strokes[i].Shape + " " + std::to_string(i));
+    ExpectSameAsReference(
+        Template(strokes[i].Points, {}), templates,
+        strokes[i].Writer + "/" + strokes[i].Speed + "/" + strokes[i].Shape + " " + std::to_string(i));
     ++checked;
   }
   EXPECT_EQ(checked, 240);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, ShippedClassifierOnHumanStrokes, ::testing::Values("s01", "s02", "s03", "s04", "s05"));
+INSTANTIATE_TEST_SUITE_P(Writers, ShippedClassifierOnHumanStrokes,
+                         ::testing::Values("s01", "s02", "s03", "s04", "s05"));
 
 TEST(ShippedClassifier, AgreesWithReferenceOverHundredsOfTemplates) {
   SKIP_WITHOUT_HUMAN_STROKES();

@@ -20,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PlayerTemplatesTest : public ::testing::Test {
-protected:
-
+ protected:
   // A square starting at x: where it starts only tells the files apart.
   static std::vector<Point> Stroke(float x) { return {{x, 0, 0}, {x + 100, 0, 0}, {x + 100, 100, 0}, {x, 100, 0}}; }
 
@@ -32,7 +31,9 @@ protected:
     return out;
   }
 
-  static void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+  static void WriteFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
 
   sigiltest::TempFolder temp{"sigil-player"};
   fs::path root = temp.Path(), folder = root / "strokes";
@@ -64,7 +65,8 @@ TEST_F(PlayerTemplatesTest, KeepsTheNewestThreePerNameAndReadsThemBackInOrder) {
 
 TEST_F(PlayerTemplatesTest, RefusesNamesThatCouldLeaveTheFolderAndStrokesWithoutShape) {
   PlayerTemplates store(folder);
-  const std::vector<std::string> refused = {"", "../earth", "a/b", "earth-1", ".hidden", "fire ", std::string(33, 'a'), "\xC3\xA9"};
+  const std::vector<std::string> refused = {"",      "../earth",           "a/b",     "earth-1", ".hidden",
+                                            "fire ", std::string(33, 'a'), "\xC3\xA9"};
   for (const std::string& name : refused) {
     std::string error;
     EXPECT_FALSE(store.Add(name, Stroke(0), error)) << '"' << name << '"';
@@ -82,7 +84,8 @@ TEST_F(PlayerTemplatesTest, LoadSkipsWhatIsNotAKeptStrokeAndNamesIt) {
   std::string error;
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(store.Add("fire", Stroke(static_cast<float>(i)), error));
   WriteFile(folder / "fire-99.xml", "<Gesture Name=\"fire\"><Point X=\"1\" Y=");  // cut short
-  WriteFile(folder / "water-1.xml", "<Gesture Name=\"earth\"><Point X=\"1\" Y=\"2\"/><Point X=\"3\" Y=\"5\"/></Gesture>");
+  WriteFile(folder / "water-1.xml",
+            "<Gesture Name=\"earth\"><Point X=\"1\" Y=\"2\"/><Point X=\"3\" Y=\"5\"/></Gesture>");
   WriteFile(folder / "notes.txt", "hello");
   WriteFile(folder / ".fire-7.xml.tmp", "half a fi");  // a crash mid-write: ignored quietly
   fs::create_symlink(folder / "fire-1.xml", folder / "fire-50.xml");

@@ -27,10 +27,11 @@ TEST(TemplateReader, PointsBeforeAnyStrokeGetMinusOneAndEachStrokeCountsUp) {
   ASSERT_TRUE(loose) << error;
   EXPECT_EQ(loose->Points, (std::vector<Point>{{1, 2, -1}, {3, 4, -1}}));
 
-  const auto twoStrokes = ParseTemplate(
-      Gesture("b", "<Stroke><Point X=\"1\" Y=\"1\"/></Stroke><Stroke><Point X=\"2\" Y=\"2\"/>"
-                   "<Point X=\"3\" Y=\"3\"/></Stroke>"),
-      error);
+  const auto twoStrokes =
+      ParseTemplate(Gesture("b",
+                            "<Stroke><Point X=\"1\" Y=\"1\"/></Stroke><Stroke><Point X=\"2\" Y=\"2\"/>"
+                            "<Point X=\"3\" Y=\"3\"/></Stroke>"),
+                    error);
   ASSERT_TRUE(twoStrokes) << error;
   EXPECT_EQ(twoStrokes->Points, (std::vector<Point>{{1, 1, 0}, {2, 2, 1}, {3, 3, 1}}));
 }
@@ -52,9 +53,8 @@ TEST(TemplateReader, ElementsAreMatchedByExactNameAnywhereInTheDocument) {
 
 TEST(TemplateReader, NameIsCutAtTheLastTildeThenUnderscoresBecomeSpaces) {
   const std::pair<std::string, std::string> cases[] = {
-      {"fire~3", "fire"},         {"a~b~c", "a~b"},           {"big_fire", "big fire"},
-      {"x_y~z_w", "x y"},         {"~", ""},                  {"water", "water"},
-      {"&lt;&amp;&quot;", "<&\""}, {"Fire", "Fire"},
+      {"fire~3", "fire"}, {"a~b~c", "a~b"},   {"big_fire", "big fire"},    {"x_y~z_w", "x y"},
+      {"~", ""},          {"water", "water"}, {"&lt;&amp;&quot;", "<&\""}, {"Fire", "Fire"},
   };
   for (const auto& [stored, read] : cases) {
     std::string error;
@@ -137,7 +137,8 @@ TEST(TemplateReader, ReadTemplateRefusesFilesWithoutAShape) {
 
 TEST(TemplateReader, ReadTemplateNormalisesWhatItReads) {
   std::string error;
-  const auto t = ReadTemplate("\xEF\xBB\xBF" + Gesture("air~2", "<Point X=\"0\" Y=\"0\"/><Point X=\"10\" Y=\"0\"/>"), error);
+  const auto t =
+      ReadTemplate("\xEF\xBB\xBF" + Gesture("air~2", "<Point X=\"0\" Y=\"0\"/><Point X=\"10\" Y=\"0\"/>"), error);
   ASSERT_TRUE(t) << error;
   EXPECT_EQ(t->GetName(), "air");
   EXPECT_NEAR(t->GetPoints().front().X, -0.5f, 1e-6f);

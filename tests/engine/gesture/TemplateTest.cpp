@@ -57,13 +57,13 @@ TEST(Template, ScaleAndShiftDoNotChangeTheCloud) {
     float Scale, ShiftX, ShiftY;
   };
   const Move moves[] = {
-      {2.0f, 310.0f, -110.0f},
-      {5e37f, 0.0f, 0.0f},  // finite points whose box is wider than a float can hold
+      {2.0f, 310.0f, -110.0f}, {5e37f, 0.0f, 0.0f},  // finite points whose box is wider than a float can hold
   };
   const Template a(stroke, {});
   for (const Move& m : moves) {
     std::vector<Point> moved;
-    for (const Point& p : stroke) moved.push_back({(p.X - 5) * m.Scale + m.ShiftX, (p.Y - 5) * m.Scale + m.ShiftY, p.StrokeID});
+    for (const Point& p : stroke)
+      moved.push_back({(p.X - 5) * m.Scale + m.ShiftX, (p.Y - 5) * m.Scale + m.ShiftY, p.StrokeID});
     const Template b(moved, {});
     for (int k = 0; k < Template::PointCount; ++k) {
       EXPECT_NEAR(a.GetPoints()[k].X, b.GetPoints()[k].X, 1e-5f) << m.Scale << " " << k;
@@ -74,10 +74,7 @@ TEST(Template, ScaleAndShiftDoNotChangeTheCloud) {
 
 TEST(Template, PointsWithNoExtentGiveThirtyTwoPointsAtTheOrigin) {
   const std::vector<std::vector<Point>> cases{
-      {},
-      {{5, 5, 0}},
-      {{5, 5, 0}, {5, 5, 0}, {5, 5, 0}},
-      {{-2, 7, 0}, {-2, 7, 1}},  // coincident across a pen lift
+      {}, {{5, 5, 0}}, {{5, 5, 0}, {5, 5, 0}, {5, 5, 0}}, {{-2, 7, 0}, {-2, 7, 1}},  // coincident across a pen lift
   };
   for (const auto& points : cases) {
     const Template t(points, "dot");

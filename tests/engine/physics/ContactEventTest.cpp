@@ -91,15 +91,25 @@ TEST(ContactEvents, PairsMeetByTheirBodiesAndTriggers) {
     Side mover, target;
     Lines expected;
   } cases[] = {
-      {"bodiless element into a static trap trigger", {Body::None, false}, {Body::None, true},
+      {"bodiless element into a static trap trigger",
+       {Body::None, false},
+       {Body::None, true},
        {"Mover:trigger:Target", "Target:trigger:Mover"}},
-      {"kinematic element into a static trap trigger", {Body::Kinematic, true}, {Body::None, true},
+      {"kinematic element into a static trap trigger",
+       {Body::Kinematic, true},
+       {Body::None, true},
        {"Mover:trigger:Target", "Target:trigger:Mover"}},
-      {"enemy body into the player's kinematic trigger", {Body::Dynamic, false}, {Body::Kinematic, true},
+      {"enemy body into the player's kinematic trigger",
+       {Body::Dynamic, false},
+       {Body::Kinematic, true},
        {"Mover:trigger:Target", "Target:trigger:Mover"}},
-      {"kinematic boulder against a dynamic enemy", {Body::Kinematic, false}, {Body::Dynamic, false},
+      {"kinematic boulder against a dynamic enemy",
+       {Body::Kinematic, false},
+       {Body::Dynamic, false},
        {"Mover:collision:Target", "Target:collision:Mover"}},
-      {"dynamic against scenery", {Body::Dynamic, false}, {Body::None, false},
+      {"dynamic against scenery",
+       {Body::Dynamic, false},
+       {Body::None, false},
        {"Mover:collision:Target", "Target:collision:Mover"}},
       {"moved scenery through scenery", {Body::None, false}, {Body::None, false}, {}},
       {"kinematic through scenery", {Body::Kinematic, false}, {Body::None, false}, {}},
@@ -116,8 +126,10 @@ TEST(ContactEvents, PairsMeetByTheirBodiesAndTriggers) {
     };
     GameObject& mover = make("Mover", c.mover, {-4, 0, 0});
     make("Target", c.target, {0, 0, 0});
-    if (c.mover.body == Body::Dynamic) PhysicsScene::BodyOf(mover).SetVelocity({6, 0, 0});
-    else mover.AddComponent<Mover>()->step = {0.1f, 0, 0};
+    if (c.mover.body == Body::Dynamic)
+      PhysicsScene::BodyOf(mover).SetVelocity({6, 0, 0});
+    else
+      mover.AddComponent<Mover>()->step = {0.1f, 0, 0};
     s.Frames(60);
     EXPECT_EQ(Sorted(s.log), Sorted(c.expected));
   }

@@ -34,7 +34,11 @@ TEST(Rigidbody, ShapesComeToRestOnTheGroundAtTheirSize) {
     Vector3 scale;
     float restY;  // of the object
   } cases[] = {
-      {"tall box", [](GameObject& o) { o.AddComponent<BoxCollider>()->SetSize({1, 2, 1}); }, Vector3(1), 1},
+      {"tall box",
+       [](GameObject& o) {
+         o.AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+       },
+       Vector3(1), 1},
       {"ball", [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0.75f); }, Vector3(1), 0.75f},
       {"standing capsule",
        [](GameObject& o) {
@@ -48,8 +52,11 @@ TEST(Rigidbody, ShapesComeToRestOnTheGroundAtTheirSize) {
          c->SetDirection(CapsuleDirection::X);
        },
        Vector3(1), 0.5f},
-      {"box above its object", [](GameObject& o) { o.AddComponent<BoxCollider>()->SetCenter({0, 1, 0}); }, Vector3(1),
-       -0.5f},
+      {"box above its object",
+       [](GameObject& o) {
+         o.AddComponent<BoxCollider>()->SetCenter({0, 1, 0});
+       },
+       Vector3(1), -0.5f},
       {"scaled box", [](GameObject& o) { o.AddComponent<BoxCollider>(); }, Vector3(2), 1},
   };
   for (const Case& c : cases) {
@@ -165,8 +172,9 @@ TEST(Rigidbody, UpwardsModifierLiftsTheDirectionAndRadiusZeroReachesEverywhere) 
 
 TEST(Rigidbody, ConstraintsFreezeWhatTheySay) {
   using RC = RigidbodyConstraints;
-  const RC cases[] = {RC::None,           RC::FreezePositionY, RC::FreezePosition,
-                      RC::FreezeRotationX, RC::FreezeRotation,  RC::FreezePositionX | RC::FreezeRotationZ,
+  const RC cases[] = {RC::None,           RC::FreezePositionY,
+                      RC::FreezePosition, RC::FreezeRotationX,
+                      RC::FreezeRotation, RC::FreezePositionX | RC::FreezeRotationZ,
                       RC::FreezeAll};
   const RC posAxis[] = {RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ};
   const RC rotAxis[] = {RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ};

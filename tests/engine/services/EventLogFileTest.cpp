@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using sigiltest::ReadAll;
+using ::testing::HasSubstr;
 
 TEST(EventLogFile, LinesAreAppendedAndNothingIsWrittenThroughALinkOrIntoAFifo) {
   sigiltest::TempFolder dir, elsewhere;

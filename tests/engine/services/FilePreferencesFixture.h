@@ -15,14 +15,14 @@
 
 namespace engine::prefstest {
 
+using sigiltest::Entries;
+using sigiltest::ReadAll;
+using sigiltest::WriteAll;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
-using sigiltest::Entries;
-using sigiltest::ReadAll;
-using sigiltest::WriteAll;
 
 class FilePreferencesFixture : public ::testing::Test {
  protected:

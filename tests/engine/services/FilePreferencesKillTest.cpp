@@ -22,9 +22,9 @@
 namespace engine {
 namespace {
 
+using sigiltest::Entries;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using sigiltest::Entries;
 
 // Runs in the child until killed. The label is saved one step ahead of the counter, so on disk it is
 // always "step-<counter>" or "step-<counter + 1>".

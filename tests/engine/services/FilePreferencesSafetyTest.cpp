@@ -42,7 +42,8 @@ TEST_F(FilePreferencesSafety, WhatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
       EXPECT_FALSE(prefs.Saving());
     }
     ASSERT_THAT(logs, SizeIs(1)) << "one line, then silence";
-    EXPECT_THAT(logs[0], HasSubstr(file.string() + ": " + c.what + ", not a regular file; using defaults and not saving"));
+    EXPECT_THAT(logs[0],
+                HasSubstr(file.string() + ": " + c.what + ", not a regular file; using defaults and not saving"));
     struct stat st {};
     ASSERT_EQ(::lstat(file.c_str(), &st), 0);
     EXPECT_FALSE(S_ISREG(st.st_mode)) << "what was there is still there";
@@ -120,8 +121,8 @@ TEST_F(FilePreferencesSafety, ASecondGameOnTheFolderSaysSoAndDoesNotSave) {
   second.SetInt("PREF_CURRENT_LEVEL", 4);
   first.SetInt("PREF_CURRENT_LEVEL", 22);
   ASSERT_THAT(logs_, SizeIs(1));
-  EXPECT_THAT(logs_[0], HasSubstr("another game is saving in " + dir_.Path().string() +
-                                  "; this one plays on without saving"));
+  EXPECT_THAT(logs_[0],
+              HasSubstr("another game is saving in " + dir_.Path().string() + "; this one plays on without saving"));
   EXPECT_FALSE(second.Saving());
   EXPECT_EQ(second.GetInt("PREF_CURRENT_LEVEL"), 4) << "the second game still plays with its values";
   EXPECT_EQ(FilePreferences(file_, nullptr).GetInt("PREF_CURRENT_LEVEL"), 22);
@@ -153,8 +154,7 @@ TEST_F(FilePreferencesSafety, EightWritersAndAReaderNeverSeeATornFileOrALowerLev
       // Half start at once, half a little later, so some read the file after others saved.
       if (w % 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       FilePreferences prefs(file_, nullptr);
-      for (int win = 0; win < 300; ++win)
-        prefs.SetInt("PREF_CURRENT_LEVEL", prefs.GetInt("PREF_CURRENT_LEVEL") + 1);
+      for (int win = 0; win < 300; ++win) prefs.SetInt("PREF_CURRENT_LEVEL", prefs.GetInt("PREF_CURRENT_LEVEL") + 1);
       ::_exit(prefs.Saving() ? 0 : 3);
     }
     writers.push_back(child);

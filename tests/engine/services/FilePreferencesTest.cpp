@@ -17,7 +17,8 @@ class FilePreferencesTest : public FilePreferencesFixture {
 
 TEST_F(FilePreferencesTest, ValuesSurviveANewStoreOnTheSameFile) {
   {
-    FilePreferences prefs(dir_.Path() / "saves" / "deep" / "prefs.json", [this](const std::string& l) { logs_.push_back(l); });
+    FilePreferences prefs(dir_.Path() / "saves" / "deep" / "prefs.json",
+                          [this](const std::string& l) { logs_.push_back(l); });
     prefs.SetInt("level", 12);
     prefs.SetInt("lowest", std::numeric_limits<int>::min());
     prefs.SetInt("highest", std::numeric_limits<int>::max());
@@ -26,7 +27,8 @@ TEST_F(FilePreferencesTest, ValuesSurviveANewStoreOnTheSameFile) {
     prefs.SetString("gone", "x");
     prefs.DeleteKey("gone");
   }
-  FilePreferences again(dir_.Path() / "saves" / "deep" / "prefs.json", [this](const std::string& l) { logs_.push_back(l); });
+  FilePreferences again(dir_.Path() / "saves" / "deep" / "prefs.json",
+                        [this](const std::string& l) { logs_.push_back(l); });
   EXPECT_EQ(again.GetInt("level"), 12);
   EXPECT_EQ(again.GetInt("lowest"), std::numeric_limits<int>::min());
   EXPECT_EQ(again.GetInt("highest"), std::numeric_limits<int>::max());
@@ -40,8 +42,16 @@ TEST_F(FilePreferencesTest, ValuesSurviveANewStoreOnTheSameFile) {
 }
 
 TEST_F(FilePreferencesTest, FloatsReadBackAsTheSameFloats) {
-  const float cases[] = {0.5f, 1.0f, 1e-8f, 0.1f, -3.25f, 0.0f, 16777216.0f, 1e30f,
-                         std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  const float cases[] = {0.5f,
+                         1.0f,
+                         1e-8f,
+                         0.1f,
+                         -3.25f,
+                         0.0f,
+                         16777216.0f,
+                         1e30f,
+                         std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::denorm_min()};
   {
     FilePreferences prefs = Open();
     for (std::size_t i = 0; i < std::size(cases); ++i) prefs.SetFloat("f" + std::to_string(i), cases[i]);
@@ -105,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"Truncated", "{\n  \"level\": 3,\n  \"name\": \"ma", "not valid JSON"},
                       BadFile{"Array", "[1, 2, 3]", "expected a JSON object, found array"},
                       BadFile{"TopLevelString", "\"level\"", "expected a JSON object, found string"},
-                      BadFile{"NestedObject", "{\"level\": 3, \"save\": {\"slot\": 1}}", "\"save\": unsupported value type object"},
+                      BadFile{"NestedObject", "{\"level\": 3, \"save\": {\"slot\": 1}}",
+                              "\"save\": unsupported value type object"},
                       BadFile{"Boolean", "{\"sound\": true}", "unsupported value type boolean"},
                       BadFile{"Null", "{\"sound\": null}", "unsupported value type null"},
                       BadFile{"IntTooBig", "{\"level\": 4294967296}", "integer out of range"},

@@ -53,7 +53,8 @@ TEST(FolderResources, FoldersThatAreMissingOrNotFoldersGiveNothingAndOddEntriesA
 TEST(FolderResources, LongFilesComeBackWhole) {
   sigiltest::TempFolder dir;
   std::string text;
-  for (int i = 0; text.size() < 200 * 1024 + 17; ++i) text += std::to_string(i) + (i % 7 == 0 ? std::string(1, '\0') : ",");
+  for (int i = 0; text.size() < 200 * 1024 + 17; ++i)
+    text += std::to_string(i) + (i % 7 == 0 ? std::string(1, '\0') : ",");
   std::filesystem::create_directories(dir.Path() / "Data");
   WriteAll(dir.Path() / "Data" / "long.xml", text);
   const std::vector<TextAsset> found = FolderResources(dir.Path()).LoadAll("Data");

@@ -24,9 +24,7 @@ struct StoreKind {
 
 class PreferencesContract : public ::testing::TestWithParam<StoreKind> {
  protected:
-  void SetUp() override {
-    store_ = GetParam().make(dir_.Path() / "prefs.json");
-  }
+  void SetUp() override { store_ = GetParam().make(dir_.Path() / "prefs.json"); }
 
   sigiltest::TempFolder dir_;
   std::unique_ptr<Preferences> store_;
@@ -89,17 +87,20 @@ TEST_P(PreferencesContract, DeleteRemovesOneKeyOrAll) {
   EXPECT_EQ(store_->GetInt("level"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, PreferencesContract,
-    ::testing::Values(StoreKind{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<Preferences> {
-                                  return std::make_unique<MemoryPreferences>();
-                                }},
-                      StoreKind{"File", [](const std::filesystem::path& file) -> std::unique_ptr<Preferences> {
-                                  return std::make_unique<FilePreferences>(file, [](const std::string& line) {
-                                    ADD_FAILURE() << "unexpected log: " << line;
-                                  });
-                                }}),
-    [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract,
+                         ::testing::Values(StoreKind{"Memory",
+                                                     [](const std::filesystem::path&) -> std::unique_ptr<Preferences> {
+                                                       return std::make_unique<MemoryPreferences>();
+                                                     }},
+                                           StoreKind{
+                                               "File",
+                                               [](const std::filesystem::path& file) -> std::unique_ptr<Preferences> {
+                                                 return std::make_unique<FilePreferences>(
+                                                     file, [](const std::string& line) {
+                                                       ADD_FAILURE() << "unexpected log: " << line;
+                                                     });
+                                               }}),
+                         [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
 
 TEST(MemoryPreferences, RecordsEveryChangeInOrder) {
   using Op = MemoryPreferences::Write::Op;

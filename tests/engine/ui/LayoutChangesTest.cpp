@@ -55,7 +55,8 @@ struct Placed {
 class LayoutChangesTest : public UiTest {
  public:
   LayoutChangesTest() {
-    rt.Prefabs().Add("Dot", R"({ "name": "Dot", "components": [ { "type": "RectTransform", "sizeDelta": [14, 14] } ] })");
+    rt.Prefabs().Add("Dot",
+                     R"({ "name": "Dot", "components": [ { "type": "RectTransform", "sizeDelta": [14, 14] } ] })");
     Load(kScene);
     Frame();
   }
@@ -85,41 +86,65 @@ TEST_F(LayoutChangesTest, EveryChangeIsPlacedByTheNextFrameAsAWholeLayoutWouldPl
     std::function<void(LayoutChangesTest&)> make;
   };
   const Case cases[] = {
-      {"panel resized: bar and label follow", [](auto& t) { t.Rect("Panel").SetSizeDelta({-300, -500}); }},
-      {"panel re-anchored", [](auto& t) { t.Rect("Panel").SetAnchorMin({0.2f, 0.1f}); }},
-      {"panel's pivot", [](auto& t) { t.Rect("Panel").SetPivot({0, 1}); }},
-      {"bar's top anchor", [](auto& t) { t.Rect("Bar").SetAnchorMax({1, 0.8f}); }},
-      {"bar's anchored position", [](auto& t) { t.Rect("Bar").SetAnchoredPosition({-50, 40}); }},
-      {"side box moved by code", [](auto& t) { t.Find("Side").GetTransform().SetPosition({500, 900, 0}); }},
-      {"side box moved in its own frame", [](auto& t) { t.Find("Side").GetTransform().SetLocalPosition({0, 0, 0}); }},
-      {"plain point moved: its rect keeps its offset", [](auto& t) {
+      {"panel resized: bar and label follow",
+       [](auto& t) {
+         t.Rect("Panel").SetSizeDelta({-300, -500});
+       }},
+      {"panel re-anchored",
+       [](auto& t) {
+         t.Rect("Panel").SetAnchorMin({0.2f, 0.1f});
+       }},
+      {"panel's pivot",
+       [](auto& t) {
+         t.Rect("Panel").SetPivot({0, 1});
+       }},
+      {"bar's top anchor",
+       [](auto& t) {
+         t.Rect("Bar").SetAnchorMax({1, 0.8f});
+       }},
+      {"bar's anchored position",
+       [](auto& t) {
+         t.Rect("Bar").SetAnchoredPosition({-50, 40});
+       }},
+      {"side box moved by code",
+       [](auto& t) {
+         t.Find("Side").GetTransform().SetPosition({500, 900, 0});
+       }},
+      {"side box moved in its own frame",
+       [](auto& t) {
+         t.Find("Side").GetTransform().SetLocalPosition({0, 0, 0});
+       }},
+      {"plain point moved: its rect keeps its offset",
+       [](auto& t) {
          t.Find("Point").GetTransform().SetLocalPosition({300, 400, 0});
        }},
-      {"label moved to the side box, local pose kept", [](auto& t) {
-         t.Find("Label").GetTransform().SetParent(&t.Find("Side").GetTransform(), false);
-       }},
-      {"label moved to the side box, world pose kept", [](auto& t) {
-         t.Find("Label").GetTransform().SetParent(&t.Find("Side").GetTransform(), true);
-       }},
-      {"popup resized while hidden, then shown", [](auto& t) {
+      {"label moved to the side box, local pose kept",
+       [](auto& t) { t.Find("Label").GetTransform().SetParent(&t.Find("Side").GetTransform(), false); }},
+      {"label moved to the side box, world pose kept",
+       [](auto& t) { t.Find("Label").GetTransform().SetParent(&t.Find("Side").GetTransform(), true); }},
+      {"popup resized while hidden, then shown",
+       [](auto& t) {
          t.Rect("Popup").SetSizeDelta({800, 200});
          t.Frame();
          t.Find("Popup").SetActive(true);
        }},
-      {"panel resized while its bar is hidden, then the bar shown", [](auto& t) {
+      {"panel resized while its bar is hidden, then the bar shown",
+       [](auto& t) {
          t.Find("Bar").SetActive(false);
          t.Frame();
          t.Rect("Panel").SetSizeDelta({0, 0});
          t.Frame();
          t.Find("Bar").SetActive(true);
        }},
-      {"canvas matched on height", [](auto& t) {
+      {"canvas matched on height",
+       [](auto& t) {
          t.SetScreen(1080, 2400);
          t.Frame();
          t.template Get<engine::Canvas>("Canvas").SetMatchWidthOrHeight(1);
        }},
       {"screen resized", [](auto& t) { t.SetScreen(540, 1200); }},
-      {"side box resized while its canvas is off, then the canvas on", [](auto& t) {
+      {"side box resized while its canvas is off, then the canvas on",
+       [](auto& t) {
          t.template Get<engine::Canvas>("Canvas").SetEnabled(false);
          t.Frame();
          t.Rect("Side").SetSizeDelta({10, 10});
@@ -152,8 +177,8 @@ TEST_F(LayoutChangesTest, DotsLeftAloneKeepTheirPlaceWhileTheDrawAreaChanges) {
   engine::Transform& area = Find("DrawArea").GetTransform();
   std::vector<engine::GameObject*> dots;
   for (int i = 0; i < 50; ++i) {
-    dots.push_back(&scene->Instantiate(rt.Prefabs().Get("Dot"), Vector3(100 + 10 * i, 300, 0), engine::Math::Identity,
-                                       &area));
+    dots.push_back(
+        &scene->Instantiate(rt.Prefabs().Get("Dot"), Vector3(100 + 10 * i, 300, 0), engine::Math::Identity, &area));
     Frame();
   }
   for (int i = 0; i < 50; ++i)

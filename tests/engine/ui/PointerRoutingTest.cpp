@@ -68,9 +68,9 @@ TEST_F(RoutingTest, RaycastPicksTheTopmostActiveTarget) {
     const char* hit;
   };
   const Case cases[] = {
-      {"start", kOnDraw, "DrawArea"},     {"start", kOnPopup, "Popup"},       {"start", kOnStart, "Label"},
-      {"start", kNowhere, "(nothing)"},   {"cover", kOnDraw, "Cover"},        {"cover", kOnPopup, "Popup"},
-      {"cover", kOnStart, "Cover"},       {"label off", kOnStart, "Start"},   {"draw off", kOnDraw, "(nothing)"},
+      {"start", kOnDraw, "DrawArea"},   {"start", kOnPopup, "Popup"},     {"start", kOnStart, "Label"},
+      {"start", kNowhere, "(nothing)"}, {"cover", kOnDraw, "Cover"},      {"cover", kOnPopup, "Popup"},
+      {"cover", kOnStart, "Cover"},     {"label off", kOnStart, "Start"}, {"draw off", kOnDraw, "(nothing)"},
       {"draw off", kOnPopup, "Popup"},
   };
   for (const Case& c : cases) {

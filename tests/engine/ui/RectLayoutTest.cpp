@@ -76,8 +76,7 @@ TEST_F(UiTest, DotSpawnedUnderTheFingerStaysThereAndReadsBackItsLocalPosition) {
     Load(kScreenScene);
     engine::Transform& area = Find("DrawArea").GetTransform();
     const Vector3 touch(300 * scale, 200 * scale, 0);  // the draw area's pivot is at (540, 0) × scale
-    engine::GameObject& dot =
-        scene->Instantiate(rt.Prefabs().Get("Dot"), touch, engine::Math::Identity, &area);
+    engine::GameObject& dot = scene->Instantiate(rt.Prefabs().Get("Dot"), touch, engine::Math::Identity, &area);
     const Vector2 expected(-240, 200);  // in canvas units
     for (int frame = 0; frame < 3; ++frame) {
       EXPECT_NEAR(glm::distance(dot.GetTransform().GetPosition(), touch), 0, 1e-3f) << frame;

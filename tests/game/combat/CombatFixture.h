@@ -65,7 +65,8 @@ class CombatTest : public sigiltest::RuntimeTest {
     json scene = json::parse(flowtest::FlowScene(levels));
     flowtest::UseShippedTemplates(scene);
     json& elements = flowtest::ComponentOf(scene, "Game", "FactoryElement");
-    elements["PrfEnemyFire"] = "EnemyFire", elements["PrfEnemyWater"] = "EnemyWater", elements["PrfEnemyAir"] = "EnemyAir";
+    elements["PrfEnemyFire"] = "EnemyFire", elements["PrfEnemyWater"] = "EnemyWater",
+    elements["PrfEnemyAir"] = "EnemyAir";
     for (auto& object : scene["objects"])
       if (object["name"] == "Levels")
         for (const auto& o : stageObjects) object["children"][0]["children"][0]["children"].push_back(o);

@@ -6,8 +6,8 @@
 
 #include "DrawingFixture.h"
 #include "classify/ClassifyCommand.h"
-#include "game/drawing/GestureManager.h"
 #include "engine/gesture/TemplateWriter.h"
+#include "game/drawing/GestureManager.h"
 
 namespace drawtest {
 namespace {
@@ -148,7 +148,8 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
   std::vector<Point> tap(10001, Point{5, 5, 0});
   const std::string tooLong = Write("toolong.xml", tap);
   std::vector<Point> scribble;
-  for (int i = 0; i < 2000; ++i) scribble.push_back({static_cast<float>(i % 2) * 900, static_cast<float>(i % 3) * 900, 0});
+  for (int i = 0; i < 2000; ++i)
+    scribble.push_back({static_cast<float>(i % 2) * 900, static_cast<float>(i % 3) * 900, 0});
   const std::string scribbled = Write("scribble.xml", scribble);
   std::filesystem::create_directories(data / "folder.xml");
   std::ofstream(data / "empty.xml").close();
@@ -163,7 +164,8 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
   const Row rows[] = {
       {{}, 2, "sigilcast --classify: no stroke files given"},
       {{"--flip-y"}, 2, "sigilcast --classify: no stroke files given"},
-      {{"--bogus", square}, 2,
+      {{"--bogus", square},
+       2,
        "sigilcast --classify: unknown option \"--bogus\" (--flip-y, --scale K, --timing, --resources DIR, "
        "--player-data DIR)"},
       {{"--resources", at("missing"), square}, 2, "--resources needs a folder, not \"" + at("missing") + "\""},
@@ -187,7 +189,8 @@ TEST_F(ClassifyCommandTest, BadFilesAndOptionsAreNamedOnStderr) {
     const int code = Run(row.args);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, row.code) << err;
-    EXPECT_NE((row.code == 0 ? out : err).find(row.says), std::string::npos) << "got: " << err << out << "\nwanted: " << row.says;
+    EXPECT_NE((row.code == 0 ? out : err).find(row.says), std::string::npos)
+        << "got: " << err << out << "\nwanted: " << row.says;
     // A bad file is skipped and the good one after it still replays.
     if (row.code == 1) {
       EXPECT_EQ(LineFor(square).size(), 4u) << out;

@@ -48,9 +48,9 @@ inline const engine::Vector2 kDrawPivot(540, 0);
 // The draw surface's scene with the recording observer and the draw area as the game's canvas
 // lays it out; `templateStore` is the template store's component and any that join it.
 inline std::string DrawingScene(const std::string& templateStore = R"({ "type": "GestureManager" })") {
-  return app::DrawSurfaceScene(app::DrawSurfaceParts{
-      R"("anchorMin": [0, 0], "anchorMax": [1, 0.35], "pivot": [0.5, 0], "sizeDelta": [0, 0])", templateStore,
-      "RecordingObserver"});
+  return app::DrawSurfaceScene(
+      app::DrawSurfaceParts{R"("anchorMin": [0, 0], "anchorMax": [1, 0.35], "pivot": [0.5, 0], "sizeDelta": [0, 0])",
+                            templateStore, "RecordingObserver"});
 }
 
 using sigiltest::ReadAll;

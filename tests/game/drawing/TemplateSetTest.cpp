@@ -113,7 +113,8 @@ std::map<std::string, std::string> Folds(const fs::path& folder) {
 TEST(TemplateSetTest, EachWriterCastsWithTheSetChosenWithoutThemAndStrayShapesRarelyCast) {
   SKIP_WITHOUT_HUMAN_STROKES();
   const fs::path human = gesturetest::HumanStrokeDir();
-  const std::map<std::string, std::string> folds = Folds(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "folds");
+  const std::map<std::string, std::string> folds =
+      Folds(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "folds");
   ASSERT_EQ(folds.size(), 5u) << "one fold per writer";
   std::map<std::string, Tally> tallies;
   Tally smaller;  // the element shapes drawn 40% smaller
@@ -174,8 +175,7 @@ TEST(TemplateSetTest, HandLikeZsAndSpiralsCastWaterAndElectric) {
 // The kinematic model's Zs and spirals (tools/synth_strokes.py, a seed no template came from),
 // at both sizes a player draws.
 TEST(TemplateSetTest, KinematicZsAndSpiralsCastWaterAndElectricAtBothSizes) {
-  const std::vector<std::string> files =
-      XmlFiles(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "synth");
+  const std::vector<std::string> files = XmlFiles(fs::path(SIGIL_SOURCE_DIR) / "tests" / "data" / "gestures" / "synth");
   ASSERT_EQ(files.size(), 120u) << "three speeds, 20 Zs and 20 spirals each";
   for (const char* scale : {"3", "1.8"}) {
     game::GestureManager::trainingSet.clear();
@@ -197,8 +197,8 @@ TEST(TemplateSetTest, KinematicZsAndSpiralsCastWaterAndElectricAtBothSizes) {
         ++wrong[z];
     }
     // The two together at least 98% right and at most 1% wrong; each at least 95% right.
-    EXPECT_GE((right[0] + right[1]) * 100, 120 * 98) << "at scale " << scale << ": " << right[1] << " Zs and "
-                                                     << right[0] << " spirals of 60 each";
+    EXPECT_GE((right[0] + right[1]) * 100, 120 * 98)
+        << "at scale " << scale << ": " << right[1] << " Zs and " << right[0] << " spirals of 60 each";
     EXPECT_LE((wrong[0] + wrong[1]) * 100, 120 * 1) << "at scale " << scale;
     for (int z = 0; z < 2; ++z)
       EXPECT_GE(right[z] * 100, 60 * 95) << (z ? "Zs" : "spirals") << " at scale " << scale << ": " << right[z];

@@ -107,7 +107,8 @@ TEST_F(DrawingTest, StartUpAddsSceneTemplatesThenTheAssetsAndSkipsBrokenOnesByNa
   const std::vector<std::string> expected{"air", "fire", "earth"};
   EXPECT_EQ(names(GestureManager::instance->exTrainingSet, [](const game::ExGesture& g) { return g.Name; }), expected);
   EXPECT_EQ(names(GestureManager::trainingSet, [](const Template& t) { return t.GetName(); }), expected);
-  for (const char* bad : {"b-broken", "c-unnamed", "c-one-point", "c-no-points", "d-letters"}) EXPECT_EQ(Log().Count(bad), 1u) << bad;
+  for (const char* bad : {"b-broken", "c-unnamed", "c-one-point", "c-no-points", "d-letters"})
+    EXPECT_EQ(Log().Count(bad), 1u) << bad;
 
   std::string error;
   const auto read = engine::gesture::ReadTemplate(twoStrokes, error);

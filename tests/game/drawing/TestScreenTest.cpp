@@ -168,16 +168,17 @@ TEST(TestScreenLayout, NoPartOverlapsAnotherOnAnyScreen) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     const engine::UiRect area{{0, 0}, {w - std::floor(w / 3), h}};
     const Test::GuiLayout l = Test::LayOut(w, h, area);
-    const std::pair<const char*, Rect> parts[] = {{"draw area", l.drawArea}, {"Recognize", l.recognize},
-                                                  {"Add as", l.addAs},       {"field", l.field},
-                                                  {"Add", l.add},            {"message", l.message}};
+    const std::pair<const char*, Rect> parts[] = {
+        {"draw area", l.drawArea}, {"Recognize", l.recognize}, {"Add as", l.addAs}, {"field", l.field}, {"Add", l.add},
+        {"message", l.message}};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
       const Rect& a = parts[i].second;
       EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= w && a.y + a.height <= h) << parts[i].first;
       EXPECT_GT(a.width, 0) << parts[i].first;
       for (std::size_t j = i + 1; j < std::size(parts); ++j) {
         const Rect& b = parts[j].second;
-        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        const bool apart =
+            a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
         EXPECT_TRUE(apart) << parts[i].first << " overlaps " << parts[j].first;
       }
     }

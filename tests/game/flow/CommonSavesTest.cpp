@@ -4,8 +4,8 @@
 
 #include <climits>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 

@@ -83,7 +83,7 @@ TEST_F(CatalogueTest, BossesOutOfCadenceCountFromTheListNotFromSetsOfFive) {
   const Row rows[] = {
       {3, 3, true, 1, 0, 3, 0.75f},         // a boss at L itself is the next one
       {4, 4, true, 1, 0, 12, 4.0f / 13},    // below 5 the previous boss is 0
-      {5, 5, true, 6, 4, 12, 1.0f / 9},      // one past the boss at 3
+      {5, 5, true, 6, 4, 12, 1.0f / 9},     // one past the boss at 3
       {12, 12, true, 11, 4, 12, 8.0f / 9},  // BIG_BOSS counts as a boss
       {13, 13, false, 0, 0, 0, 0.0f},       // none ahead: the plain bar
   };

@@ -39,8 +39,7 @@ TEST_F(WhereYouAreTest, TheBannerLeavesEveryTutorialHintReadable) {
   Click("PanelGame/Main/Start");
   Frame();
   ASSERT_TRUE(Shown("PanelGame/GameView/Banner"));
-  const engine::UiRect banner =
-      At("PanelGame/GameView/Banner").GetComponent<engine::RectTransform>()->GetScreenRect();
+  const engine::UiRect banner = At("PanelGame/GameView/Banner").GetComponent<engine::RectTransform>()->GetScreenRect();
   for (const char* hint : {"HintEarth", "HintFire", "HintWater", "HintElectric", "HintAir"}) {
     const engine::UiRect r =
         At(std::string("PanelGame/GameView/Hints/") + hint).GetComponent<engine::RectTransform>()->GetScreenRect();
@@ -212,10 +211,8 @@ TEST_F(WhereYouAreTest, EachSwitchShowsItsState) {
     return out;
   };
   EXPECT_EQ(states(), "ON ON ON");
-  const std::pair<const char*, const char*> taps[] = {{"Sound", "OFF ON ON"},
-                                                      {"Vibration", "OFF OFF OFF"},
-                                                      {"Sensitivity", "OFF ON ON"},
-                                                      {"Sound", "ON ON ON"}};
+  const std::pair<const char*, const char*> taps[] = {
+      {"Sound", "OFF ON ON"}, {"Vibration", "OFF OFF OFF"}, {"Sensitivity", "OFF ON ON"}, {"Sound", "ON ON ON"}};
   for (const auto& [row, after] : taps) {
     Click(std::string("PanelSettings/") + row);
     EXPECT_EQ(states(), after) << "after " << row;

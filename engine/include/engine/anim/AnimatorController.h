@@ -28,7 +28,7 @@ struct AnimatorState {
   std::string name;
   float length = 1.0f;  // seconds at speed 1; always > 0
   bool loop = true;
-  float speed = 1.0f;   // >= 0
+  float speed = 1.0f;  // >= 0
 };
 
 enum class AnimatorConditionMode {
@@ -50,8 +50,8 @@ struct AnimatorCondition {
 struct AnimatorTransition {
   static constexpr int kAnyState = -1;
 
-  int from = kAnyState;  // state index, or kAnyState
-  int to = 0;            // state index
+  int from = kAnyState;                       // state index, or kAnyState
+  int to = 0;                                 // state index
   std::vector<AnimatorCondition> conditions;  // all must hold
   // Leave only once the source state's normalised time has reached this value (1 = its length).
   std::optional<float> exitTime;

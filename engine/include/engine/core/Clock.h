@@ -8,9 +8,9 @@ namespace engine {
 
 class Clock {
  public:
-  float DeltaTime() const { return mDelta; }          // scaled, this frame
+  float DeltaTime() const { return mDelta; }  // scaled, this frame
   float UnscaledDeltaTime() const { return mUnscaledDelta; }
-  double Time() const { return mTime; }               // game time since the runtime started
+  double Time() const { return mTime; }  // game time since the runtime started
   double UnscaledTime() const { return mUnscaledTime; }
   std::uint64_t FrameCount() const { return mFrame; }
   float TimeScale() const { return mTimeScale; }

@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/TimedSequence.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/TimedSequence.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // `void Fields(FieldVisitor& v)`, and one loader serves scene files and object templates.
 #pragma once
 
-#include <cstddef>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -67,7 +67,7 @@ class FieldVisitor {
   virtual void String(std::string_view name, std::string& v) = 0;
   virtual void Vec2(std::string_view name, Vector2& v) = 0;
   virtual void Vec3(std::string_view name, Vector3& v) = 0;
-  virtual void Vec4(std::string_view name, Vector4& v) = 0;    // colours too
+  virtual void Vec4(std::string_view name, Vector4& v) = 0;         // colours too
   virtual void Rotation(std::string_view name, Quaternion& v) = 0;  // Euler degrees in files
   virtual void Enum(std::string_view name, int& v, std::span<const std::string_view> names) = 0;
   virtual void ObjectRef(std::string_view name, RefSlot& slot) = 0;
@@ -91,7 +91,9 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 // A reference to a named asset (a sprite, a mesh, an audio clip, a controller) written in files
 // as its name: a type with `std::string name` and `static constexpr bool kNamedAsset = true`.

@@ -51,8 +51,8 @@ Vector2 Normalized(const Vector2& v);
 // Critically damped spring toward target (the usual game-engine smooth damp): `velocity` is
 // carried between calls, `smoothTime` is roughly the time to reach the target, the speed is
 // capped at `maxSpeed`. Never overshoots the target.
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 // Vector equality with the tolerance game code expects from `==` (1e-5 in length).

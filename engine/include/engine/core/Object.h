@@ -62,7 +62,9 @@ class Ref {
   Ref(const Ref& o) : mPtr(o.mPtr), mToken(o.mToken) { detail::Retain(mToken); }
   Ref(Ref&& o) noexcept : mPtr(o.mPtr), mToken(o.mToken) { o.mPtr = nullptr, o.mToken = nullptr; }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) : mPtr(o.mPtr), mToken(o.mToken) { detail::Retain(mToken); }
+  Ref(const Ref<U>& o) : mPtr(o.mPtr), mToken(o.mToken) {
+    detail::Retain(mToken);
+  }
   ~Ref() { detail::Release(mToken); }
 
   Ref& operator=(const Ref& o) {
@@ -98,8 +100,9 @@ class Ref {
 
   T* Checked() const {
     T* p = Get();
-    if (!p) throw MissingObjectError(mToken ? "reached through a handle to a destroyed object"
-                                            : "reached through an empty handle");
+    if (!p)
+      throw MissingObjectError(mToken ? "reached through a handle to a destroyed object"
+                                      : "reached through an empty handle");
     return p;
   }
 

@@ -24,7 +24,7 @@ struct PrefabPlan;  // the parsed form, built by the scene loader
 
 struct PrefabAsset {
   std::string name;
-  std::string file;  // for messages
+  std::string file;                            // for messages
   std::shared_ptr<const nlohmann::json> root;  // one object description
   mutable bool validated = false;
   mutable bool building = false;  // while an instance is built: a template met again holds itself

@@ -61,8 +61,8 @@ class ParticleEmitter {
   std::size_t ParticleCount() const { return mParticles.size(); }
 
  private:
-  void Emit(int count, float firstBirth, float interval, float dt, const glm::vec3& position,
-            const glm::quat& rotation, ParticleRandom& random);
+  void Emit(int count, float firstBirth, float interval, float dt, const glm::vec3& position, const glm::quat& rotation,
+            ParticleRandom& random);
 
   ParticleEmitterSettings mSettings;
   std::vector<Particle> mParticles;

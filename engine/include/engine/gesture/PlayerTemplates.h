@@ -15,7 +15,7 @@
 namespace engine::gesture {
 
 class PlayerTemplates {
-public:
+ public:
   /// Strokes kept for each name; adding one more drops that name's oldest.
   static constexpr std::size_t MaxPerName = 3;
 
@@ -45,7 +45,7 @@ public:
   /// True for names this store will keep.
   static bool IsSafeName(std::string_view name);
 
-private:
+ private:
   struct Kept {
     std::string Name;
     long long Number = 0;

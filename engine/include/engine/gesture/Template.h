@@ -12,7 +12,7 @@
 namespace engine::gesture {
 
 class Template {
-public:
+ public:
   static constexpr int PointCount = 32;
 
   /// Normalises `points` in this order: scale by the larger side of their bounding box (aspect kept, box
@@ -29,7 +29,7 @@ public:
   /// Coarse distance map of the points, for the classifier's pruning.
   const CloudGrid& GetGrid() const { return mGrid; }
 
-private:
+ private:
   std::string mName;
   std::array<Point, PointCount> mPoints{};
   bool mDegenerate = false;

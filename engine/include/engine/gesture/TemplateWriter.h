@@ -20,7 +20,7 @@ std::string WriteTemplate(std::span<const Point> points, std::string_view name);
 
 /// Creates or replaces `file` whole (temp file, fsync, rename; never through a link). On failure returns
 /// false with `error` as "template file <file>: not saved: <why>", leaving nothing behind; never throws.
-bool WriteTemplateFile(const std::filesystem::path& file, std::span<const Point> points,
-                       std::string_view name, std::string& error);
+bool WriteTemplateFile(const std::filesystem::path& file, std::span<const Point> points, std::string_view name,
+                       std::string& error);
 
 }  // namespace engine::gesture

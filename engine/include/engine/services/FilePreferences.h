@@ -55,8 +55,8 @@ class FilePreferences final : public Preferences {
   std::filesystem::path mFile;
   LogFn mLog;
   std::map<std::string, Value, std::less<>> mValues;
-  bool mDirty = false;  // memory differs from what is on disk
-  std::optional<std::string> mOnDisk;  // the file's bytes as last read or written; none if absent
+  bool mDirty = false;                                // memory differs from what is on disk
+  std::optional<std::string> mOnDisk;                 // the file's bytes as last read or written; none if absent
   std::map<std::string, Value, std::less<>> mLoaded;  // the values as read at start
   std::string mRetyped, mRetypedFrom;  // a loaded key about to be saved as another type, and its old type
   bool mKeptAside = false;             // the loaded file already has its copy

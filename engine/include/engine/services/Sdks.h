@@ -45,7 +45,8 @@ struct LevelEvent {
 // file is never opened through a link or as a special file; a level's end is synced to disk.
 class LocalPublisherSdk final : public PublisherSdk {
  public:
-  LocalPublisherSdk(std::filesystem::path file, Log& log, std::string advertisingId = "00000000-0000-0000-0000-000000000000");
+  LocalPublisherSdk(std::filesystem::path file, Log& log,
+                    std::string advertisingId = "00000000-0000-0000-0000-000000000000");
   void LevelStarted(int level) override { Send("started", level); }
   void LevelCompleted(int level) override { Send("completed", level); }
   void LevelFailed(int level) override { Send("failed", level); }

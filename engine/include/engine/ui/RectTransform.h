@@ -103,13 +103,13 @@ class RectTransform final : public Component, public TransformWatcher {
   Vector2 AnchorReference(const UiRect& parentRect) const;
 
   UiRect mRect;
-  Vector2 mPlacedLocal{0};      // the Transform's local x, y as the layout (or the build) left it
+  Vector2 mPlacedLocal{0};  // the Transform's local x, y as the layout (or the build) left it
   bool mHasPlaced = false;
-  bool mAnchoredSet = false;    // SetAnchoredPosition since the last layout: it leads
+  bool mAnchoredSet = false;  // SetAnchoredPosition since the last layout: it leads
   bool mNeedsLayout = true;
-  bool mQueued = false;         // in the UI system's list of rects to place
-  bool mPlacing = false;        // the layout itself is moving the Transform
-  UiSystem* mUi = nullptr;      // the scene's, once awake
+  bool mQueued = false;     // in the UI system's list of rects to place
+  bool mPlacing = false;    // the layout itself is moving the Transform
+  UiSystem* mUi = nullptr;  // the scene's, once awake
 };
 
 }  // namespace engine
