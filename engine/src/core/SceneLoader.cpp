@@ -548,13 +548,16 @@ void DestroyQuietly(Scene& scene, const std::vector<GameObject*>& built) {
     if (GameObject* o = it->Get()) scene.DestroyImmediate(*o);
 }
 
-GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
+// One template built inside a loading pass, from its JSON or from its plan: a build that fails
+// takes back every object it made.
+template <class TBuilder, class TBuild>
+GameObject& BuildTemplateWith(Scene& scene, const PrefabAsset& prefab, LoadBudget& budget, TBuild build) {
   const BuildingTemplate building(prefab);
   BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
-  Builder b(scope);
+  TBuilder b(scope);
   scene.BeginLoading();
   try {
-    GameObject& root = b.BuildObject(*prefab.root, parent, "root");
+    GameObject& root = build(b);
     b.ResolveReferences();
     scene.EndLoadingQuietly();
     return root;
@@ -563,6 +566,11 @@ GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform
     scene.EndLoadingQuietly();
     throw;
   }
+}
+
+GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
+  return BuildTemplateWith<Builder>(
+      scene, prefab, budget, [&](Builder& b) -> GameObject& { return b.BuildObject(*prefab.root, parent, "root"); });
 }
 
 }  // namespace
@@ -777,20 +785,8 @@ class PlannedBuilder {
 
 // The same objects, components and values as the JSON build of the template, in the same order.
 GameObject& BuildFromPlan(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
-  const BuildingTemplate building(prefab);
-  BuildScope scope{scene, scene.GetRuntime(), prefab.file, budget, {}, {}};
-  PlannedBuilder b(scope);
-  scene.BeginLoading();
-  try {
-    GameObject& root = b.Build(prefab.plan->root, parent);
-    b.ResolveReferences();
-    scene.EndLoadingQuietly();
-    return root;
-  } catch (...) {
-    DestroyQuietly(scene, b.Created());
-    scene.EndLoadingQuietly();
-    throw;
-  }
+  return BuildTemplateWith<PlannedBuilder>(
+      scene, prefab, budget, [&](PlannedBuilder& b) -> GameObject& { return b.Build(prefab.plan->root, parent); });
 }
 
 GameObject& BuildTemplate(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget) {
