@@ -68,24 +68,22 @@ def render(targets, overlap, sigma, duration, rng=None, timing_noise=0.0, rate_m
 
 
 # Aimed-at points of each shape in a unit box (y up), from its usual start, in its usual direction.
-def square_targets(start=0, clockwise=True, gap=0.0):
-    ring = [(0, 1), (1, 1), (1, 0), (0, 0)]
+def _ring_targets(ring, start, clockwise, gap):
+    # The corners from `start` in the drawing direction, back to the first, stopping `gap` short of it.
     if not clockwise:
         ring = [ring[0]] + ring[1:][::-1]
     ring = ring[start:] + ring[:start]
     a, b = ring[0], ring[1]
     end = (a[0] + (b[0] - a[0]) * gap, a[1] + (b[1] - a[1]) * gap)
     return ring + [end]
+
+
+def square_targets(start=0, clockwise=True, gap=0.0):
+    return _ring_targets([(0, 1), (1, 1), (1, 0), (0, 0)], start, clockwise, gap)
 
 
 def triangle_targets(start=0, clockwise=True, gap=0.0):
-    ring = [(0.5, 1), (1, 0), (0, 0)]
-    if not clockwise:
-        ring = [ring[0]] + ring[1:][::-1]
-    ring = ring[start:] + ring[:start]
-    a, b = ring[0], ring[1]
-    end = (a[0] + (b[0] - a[0]) * gap, a[1] + (b[1] - a[1]) * gap)
-    return ring + [end]
+    return _ring_targets([(0.5, 1), (1, 0), (0, 0)], start, clockwise, gap)
 
 
 def circle_targets(start_deg=90, clockwise=False, sweep=1.0, per_turn=8):
