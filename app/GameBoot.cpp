@@ -3,7 +3,7 @@
 // level its value before the scene is built, since both are read while it loads.
 #include "GameBoot.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "LogEcho.h"
 #include "Modules.h"
@@ -49,7 +49,7 @@ std::optional<BootedGame> BootGame(const Options& o, BootSetup setup, std::strin
 }
 
 int BootFailed(const std::string& error) {
-  std::cerr << "sigilcast: " << error << '\n';
+  std::fprintf(stderr, "sigilcast: %s\n", error.c_str());
   return 1;
 }
 

@@ -2,7 +2,7 @@
 // start alike), a recorded template not saved, level events not kept.
 #include "LogEcho.h"
 
-#include <iostream>
+#include <cstdio>
 #include <vector>
 
 #include "engine/services/Log.h"
@@ -19,10 +19,12 @@ bool ForThePlayer(const std::string& line) {
 
 void EchoLog(engine::Log& log, bool everyLine, std::function<void(const std::string&)> also) {
   auto sink = [everyLine, also = std::move(also)](const std::string& line) {
-    if (everyLine)
-      std::cout << "log: " << line << std::endl;
-    else if (ForThePlayer(line))
-      std::cerr << "sigilcast: " << line << std::endl;
+    if (everyLine) {
+      std::printf("log: %s\n", line.c_str());
+      std::fflush(stdout);
+    } else if (ForThePlayer(line)) {
+      std::fprintf(stderr, "sigilcast: %s\n", line.c_str());
+    }
     if (also) also(line);
   };
   const std::vector<std::string> earlier(log.Lines().begin(), log.Lines().end());

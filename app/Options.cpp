@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
-#include <sstream>
 
 namespace app {
 
@@ -225,10 +224,13 @@ Mode ModeOf(const Options& o) {
 // Words of `text` onto lines of at most `width` columns: the first goes on from column `at` of
 // `out`'s last line, the others start at column `indent`.
 void Wrap(std::string& out, std::size_t at, std::string_view text, std::size_t indent, std::size_t width) {
-  std::istringstream words{std::string(text)};
-  std::string word;
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
   bool first = true;
-  while (words >> word) {
+  for (std::size_t start = text.find_first_not_of(kSpace); start != std::string_view::npos;
+       start = text.find_first_not_of(kSpace, start)) {
+    const std::size_t end = std::min(text.find_first_of(kSpace, start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    start = end;
     if (!first && at + 1 + word.size() > width) {
       out += "\n" + std::string(indent, ' ');
       at = indent;
@@ -236,7 +238,7 @@ void Wrap(std::string& out, std::size_t at, std::string_view text, std::size_t i
       out += ' ';
       ++at;
     }
-    out += word;
+    out.append(word);
     at += word.size();
     first = false;
   }

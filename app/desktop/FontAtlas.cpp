@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
+
+#include "engine/services/FileText.h"
 
 namespace app::desktop {
 
@@ -18,9 +18,10 @@ namespace {
 constexpr std::uint32_t kRanges[][2] = {{32, 95}, {160, 96}};  // first code point, count
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  bool opened = false;
+  const std::optional<std::string> bytes = engine::ReadFileText(file, opened);
+  if (!bytes) return {};
+  return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // browser's animation frames.
 #include <emscripten.h>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -16,7 +16,7 @@ void Frame(void* game) { static_cast<app::web::WebGame*>(game)->Frame(); }
 
 // On the console as the desktop runner says it, and to the page, which shows why it cannot start.
 int Failed(const std::string& error, int code) {
-  std::cerr << "sigilcast: " << error << "\n";
+  std::fprintf(stderr, "sigilcast: %s\n", error.c_str());
   EM_ASM(
       {
         if (Module.sigilFailed) Module.sigilFailed(UTF8ToString($0));

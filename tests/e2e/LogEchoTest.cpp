@@ -4,8 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "LogEcho.h"
 #include "engine/core/Runtime.h"
@@ -14,14 +12,23 @@
 
 namespace {
 
+// What reaches the terminal's standard output and error, caught at the file descriptors: the echo
+// writes through C's stdio, as the browser build's console does.
 struct Captured {
-  std::ostringstream out, err;
-  std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-  std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-  ~Captured() {
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
+  Captured() {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
   }
+  ~Captured() {
+    if (!stopped) Stop();
+  }
+  void Stop() {
+    out = testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+    stopped = true;
+  }
+  std::string out, err;
+  bool stopped = false;
 };
 
 TEST(LogEcho, WithoutLogOnlyTheSavedGamesTroublesReachStandardErrorEarlierLinesIncluded) {
@@ -36,9 +43,10 @@ TEST(LogEcho, WithoutLogOnlyTheSavedGamesTroublesReachStandardErrorEarlierLinesI
   log.Write("publisher: {\"event\":\"started\",\"level\":1}");
   log.Write("template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device");
   log.Write("publisher: level events are not kept: /d/publisher-events.jsonl is a FIFO, not a file the game writes");
-  EXPECT_EQ(c.out.str(), "");
+  c.Stop();
+  EXPECT_EQ(c.out, "");
   EXPECT_EQ(
-      c.err.str(),
+      c.err,
       "sigilcast: preferences: /d/preferences.json: not valid JSON; using defaults\n"
       "sigilcast: preferences: /d/preferences.json: save failed, keeping values in memory\n"
       "sigilcast: template file /d/fire-1.xml: not saved: cannot write /d/fire-1.xml.tmp-1: No space left on device\n"
@@ -53,8 +61,9 @@ TEST(LogEcho, WithLogEveryLineGoesToStandardOutput) {
   Captured c;
   app::EchoLog(log, true);
   log.Write("cast: EARTH");
-  EXPECT_EQ(c.out.str(), "log: preferences: p: bad\nlog: cast: EARTH\n");
-  EXPECT_EQ(c.err.str(), "");
+  c.Stop();
+  EXPECT_EQ(c.out, "log: preferences: p: bad\nlog: cast: EARTH\n");
+  EXPECT_EQ(c.err, "");
 }
 
 TEST(LogEcho, ADamagedPreferencesFileReadAsTheRuntimeIsMadeIsReported) {
@@ -64,9 +73,10 @@ TEST(LogEcho, ADamagedPreferencesFileReadAsTheRuntimeIsMadeIsReported) {
   engine::Runtime rt(engine::Services::Local(dir, dir));
   Captured c;
   app::EchoLog(rt.GetLog(), false);
-  EXPECT_NE(c.err.str().find("sigilcast: preferences: " + (dir / "preferences.json").string() + ": not valid JSON"),
+  c.Stop();
+  EXPECT_NE(c.err.find("sigilcast: preferences: " + (dir / "preferences.json").string() + ": not valid JSON"),
             std::string::npos)
-      << c.err.str();
+      << c.err;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
@@ -342,9 +341,9 @@ AnimatorControllerLoad AnimatorController::FromFile(const std::filesystem::path&
   const std::string name = path.filename().string();
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return {nullptr, name + ": a folder, not a controller file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, name + ": cannot open " + path.string()};
-  const auto text = ReadAllText(in);
+  bool opened = false;
+  const auto text = ReadFileText(path, opened);
+  if (!opened) return {nullptr, name + ": cannot open " + path.string()};
   if (!text) return {nullptr, name + ": cannot read " + path.string()};
   return FromText(*text, name);
 }

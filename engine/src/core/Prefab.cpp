@@ -2,7 +2,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/services/FileText.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -33,9 +32,9 @@ Prefab PrefabLibrary::Get(std::string_view name) {
   std::filesystem::path file = mFolder / (std::string(name) + ".json");
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not an object template");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string() + ": no such object template");
-  const auto text = ReadAllText(in);
+  bool opened = false;
+  const auto text = ReadFileText(file, opened);
+  if (!opened) throw LoadError(file.string() + ": no such object template");
   if (!text) throw LoadError(file.string() + ": cannot read the object template");
   auto asset = std::make_shared<PrefabAsset>();
   asset->name = std::string(name);

@@ -2,7 +2,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/FileText.h"
 
-#include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -79,9 +78,9 @@ Scene& Runtime::LoadScene(const std::string& name) {
   std::filesystem::path file = mOptions.assetsDir / "scenes" / (name + ".json");
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not a scene file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string() + ": no such scene file");
-  const auto text = ReadAllText(in);
+  bool opened = false;
+  const auto text = ReadFileText(file, opened);
+  if (!opened) throw LoadError(file.string() + ": no such scene file");
   if (!text) throw LoadError(file.string() + ": cannot read the scene file");
   auto scene = std::make_unique<Scene>(*this, name);
   std::vector<GameObject*> roots = SceneLoader::LoadInto(*scene, *text, file.string());

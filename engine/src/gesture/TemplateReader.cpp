@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include "engine/core/NumberText.h"
 
 namespace engine::gesture {
@@ -101,12 +100,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     error = file.string() + ": a folder, not a template file";
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  bool opened = false;
+  auto text = ReadFileText(file, opened);
+  if (!opened) {
     error = file.string() + ": cannot open the template file";
     return std::nullopt;
   }
-  auto text = ReadAllText(in);
   if (!text) error = file.string() + ": cannot read the template file";
   return text;
 }

@@ -1,7 +1,7 @@
 // Load errors for the physics components' fields.
 #include "FieldChecks.h"
 
-#include <sstream>
+#include <cstdio>
 
 #include "engine/core/Prefab.h"
 
@@ -9,16 +9,13 @@ namespace engine::physics {
 
 void FailField(const char* field, const std::string& what) { throw LoadError(std::string(field) + ": " + what); }
 
+// Six significant digits, as a number reads in a scene file.
 std::string Describe(float v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
 }
 
-std::string Describe(const Vector3& v) {
-  std::ostringstream s;
-  s << '[' << v.x << ", " << v.y << ", " << v.z << ']';
-  return s.str();
-}
+std::string Describe(const Vector3& v) { return '[' + Describe(v.x) + ", " + Describe(v.y) + ", " + Describe(v.z) + ']'; }
 
 }  // namespace engine::physics

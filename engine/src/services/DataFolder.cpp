@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace engine {
 
@@ -35,9 +34,8 @@ bool DataFolder::WriteText(const std::filesystem::path& file, std::string_view t
 
 std::optional<std::string> DataFolder::ReadText(const std::filesystem::path& file) const {
   std::filesystem::path full = file.is_absolute() ? file : mPath / file;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) return std::nullopt;
-  return ReadAllText(in);
+  bool opened = false;
+  return ReadFileText(full, opened);
 }
 
 }  // namespace engine

@@ -13,10 +13,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -141,10 +139,19 @@ fs::path MoveAside(const fs::path& file, std::string& error, bool keepOriginal) 
     // Some filesystems have no hard links; fall back to a checked rename or copy.
     std::error_code ec;
     if (fs::exists(aside, ec) || ec) continue;
-    if (keepOriginal)
-      fs::copy_file(file, aside, ec);
-    else
-      fs::rename(file, aside, ec);
+    if (keepOriginal) {
+      // Copied by hand: the library's copy goes through C++ file streams, which the browser
+      // build otherwise does without.
+      std::string text;
+      bool missing = false;
+      FileResult copied = ReadRegularFile(file, kMaxFileBytes, text, missing);
+      if (copied.ok() && missing) copied.error = Errno(ENOENT);
+      if (copied.ok()) copied = WriteFileAtomically(aside, text);
+      if (copied.ok()) return aside;
+      error = "could not move it aside: " + copied.error;
+      return {};
+    }
+    fs::rename(file, aside, ec);
     if (!ec) return aside;
     error = "could not move it aside: " + ec.message();
     return {};

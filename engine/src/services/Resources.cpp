@@ -3,7 +3,6 @@
 #include "engine/services/FileText.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -25,9 +24,9 @@ std::vector<TextAsset> FolderResources::LoadAll(std::string_view folder) const {
     if (e.is_regular_file()) files.push_back(e.path());
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
   for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
+    bool opened = false;
     out.push_back({f.stem().string(), (std::filesystem::path(TrimSlashes(folder)) / f.filename()).string(),
-                   ReadAllText(in).value_or(std::string())});
+                   ReadFileText(f, opened).value_or(std::string())});
   }
   return out;
 }

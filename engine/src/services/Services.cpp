@@ -1,8 +1,6 @@
 // The service bundles: local backends for the game, recording fakes for tests.
 #include "engine/services/Services.h"
 
-#include <iostream>
-
 #include "engine/services/FilePreferences.h"
 #include "engine/services/MemoryPreferences.h"
 

@@ -1,15 +1,16 @@
-// The rest of an open file read into a string. Copying a stream's buffer into a string stream
-// goes a character at a time, which shows at start-up on a slow phone (every scene, template and
-// controller is read so), so files are read in large blocks instead.
+// A whole file read into a string, through C's stdio in large blocks: a character at a time shows
+// at start-up on a slow phone (every scene, template and controller is read so), and the browser
+// build carries no C++ streams at all, whose code and locale tables cost the page's download.
 #pragma once
 
-#include <istream>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace engine {
 
-// Everything left in `in`, or nothing when a read fails part way (`in` is then bad()).
-std::optional<std::string> ReadAllText(std::istream& in);
+// The bytes of `file`, or nothing when it cannot be opened (`opened` is then false) or a read
+// fails part way (a folder opens but does not read).
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, bool& opened);
 
 }  // namespace engine
