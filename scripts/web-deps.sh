@@ -43,6 +43,10 @@ common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix"
 # SDL2: video, events, audio and timers are what the game uses; the rest stays out (vibration
 # goes through the browser's own call), and so do SDL's software blitters, RLE and YUV code
 # (SDL_LEAN_AND_MEAN): the game draws only through GL, and they cost 20 KB of the download.
+# The stand-in video and audio drivers (dummy, offscreen, disk) are only ever picked by name,
+# which the page never does; without them their surface and bitmap code leaves too. -O3 buys
+# SDL nothing in the browser, where it only pumps events and hands sound to the page, so it is
+# built for size.
 # Its configure checks are answered from a file where we have one for these versions of SDL and
 # Emscripten.
 sdl_src=$(src libsdl2)
@@ -53,7 +57,9 @@ preload=()
 emcmake cmake "${preload[@]}" -S "$sdl_src" -B "$root/build/sdl2" "${common[@]}" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_RENDER=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF \
   -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_LOADSO=OFF \
-  -DSDL_FILESYSTEM=OFF "-DCMAKE_C_FLAGS=$flags -DSDL_LEAN_AND_MEAN=1" >"$root/build/sdl2.log" 2>&1 ||
+  -DSDL_FILESYSTEM=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DISKAUDIO=OFF \
+  "-DCMAKE_C_FLAGS=$flags -DSDL_LEAN_AND_MEAN=1" "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" \
+  >"$root/build/sdl2.log" 2>&1 ||
   { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --build "$root/build/sdl2" -j "$jobs" >>"$root/build/sdl2.log" 2>&1 || { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --install "$root/build/sdl2" >>"$root/build/sdl2.log" 2>&1
