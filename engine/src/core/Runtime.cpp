@@ -2,7 +2,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/FileText.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 

@@ -16,6 +16,8 @@ std::string Describe(float v) {
   return text;
 }
 
-std::string Describe(const Vector3& v) { return '[' + Describe(v.x) + ", " + Describe(v.y) + ", " + Describe(v.z) + ']'; }
+std::string Describe(const Vector3& v) {
+  return '[' + Describe(v.x) + ", " + Describe(v.y) + ", " + Describe(v.z) + ']';
+}
 
 }  // namespace engine::physics

@@ -97,9 +97,10 @@ TEST_P(FilePreferencesBadFile, StartsFromDefaultsAndKeepsTheBadFileAside) {
   EXPECT_THAT(logs_[0], HasSubstr(bad.complaint));
   EXPECT_EQ(logs_[0].find('\n'), std::string::npos);
 
-  // Moved aside before anything could be written over it, byte for byte.
+  // Moved aside before anything could be written over it, byte for byte, named for the time in UTC.
   std::vector<std::string> names = Entries(dir_.Path());
   ASSERT_THAT(names, ElementsAre(StartsWith("prefs.json.bad-")));
+  EXPECT_THAT(names[0], testing::MatchesRegex("prefs\\.json\\.bad-20[0-9]{6}T[0-9]{6}Z"));
   EXPECT_EQ(ReadAll(dir_.Path() / names[0]), bad.content);
 
   prefs.SetInt("level", 2);
