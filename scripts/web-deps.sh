@@ -64,8 +64,11 @@ emcmake cmake "${preload[@]}" -S "$sdl_src" -B "$root/build/sdl2" "${common[@]}"
 cmake --build "$root/build/sdl2" -j "$jobs" >>"$root/build/sdl2.log" 2>&1 || { tail -n 30 "$root/build/sdl2.log"; exit 1; }
 cmake --install "$root/build/sdl2" >>"$root/build/sdl2.log" 2>&1
 
-# Bullet: the three libraries the game's physics needs, no demos or extras.
+# Bullet: the three libraries the game's physics needs, no demos or extras, built for size: 27 KB
+# less to download (brotli), and side by side with -O3 neither a level's frame nor the start on
+# a slow phone got slower.
 emcmake cmake -S "$(src bullet)" -B "$root/build/bullet" "${common[@]}" \
+  "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" \
   -DBUILD_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_BULLET3=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF \
   -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON \
   >"$root/build/bullet.log" 2>&1 || { tail -n 30 "$root/build/bullet.log"; exit 1; }
