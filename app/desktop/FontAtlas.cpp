@@ -4,6 +4,7 @@
 #include "desktop/FontAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -74,11 +75,11 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
     mIndex[static_cast<std::size_t>(codepoints[i])] = static_cast<std::int16_t>(i);
     mGlyphs.push_back({q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
   }
-  mPixels.resize(coverage.size() * 4);
-  for (std::size_t i = 0; i < coverage.size(); ++i) {
-    mPixels[i * 4 + 0] = mPixels[i * 4 + 1] = mPixels[i * 4 + 2] = 255;
-    mPixels[i * 4 + 3] = coverage[i];
-  }
+  // White with the coverage as alpha, a whole texel per store (bytes R, G, B, A in memory): a big
+  // size's atlas is a million texels, too many to zero first and then fill byte by byte.
+  static_assert(std::endian::native == std::endian::little);
+  mPixels.reset(new std::uint32_t[coverage.size()]);
+  for (std::size_t i = 0; i < coverage.size(); ++i) mPixels[i] = 0x00FFFFFFu | std::uint32_t{coverage[i]} << 24;
   mValid = true;
 }
 

@@ -40,7 +40,8 @@ class FontAtlas {
 
   int Width() const { return mWidth; }
   int Height() const { return mHeight; }
-  const std::vector<std::uint8_t>& Pixels() const { return mPixels; }
+  // Width() x Height() texels, each the bytes R, G, B, A.
+  const std::uint8_t* Pixels() const { return reinterpret_cast<const std::uint8_t*>(mPixels.get()); }
 
   // The renderer's texture for this atlas (0 until uploaded).
   unsigned texture = 0;
@@ -53,7 +54,7 @@ class FontAtlas {
   int mWidth = 0, mHeight = 0;
   std::array<std::int16_t, 256> mIndex{};  // into mGlyphs by code point, -1 where the font has none
   std::vector<Glyph> mGlyphs;
-  std::vector<std::uint8_t> mPixels;
+  std::unique_ptr<std::uint32_t[]> mPixels;
 };
 
 // The regular and bold font files and the sizes baked from them so far.

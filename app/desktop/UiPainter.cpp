@@ -65,7 +65,7 @@ UiPainter::~UiPainter() {
 
 GLuint UiPainter::TextureOf(FontAtlas& font) {
   if (!font.texture) {
-    font.texture = UploadRgbaTexture(font.Width(), font.Height(), font.Pixels().data());
+    font.texture = UploadRgbaTexture(font.Width(), font.Height(), font.Pixels());
     mFontTextures.push_back(font.texture);
   }
   return font.texture;
