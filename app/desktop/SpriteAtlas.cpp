@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -26,20 +29,51 @@ float SegmentDistance(vec2 p, vec2 a, vec2 b) {
 
 // Distance to a stroke through `points`, `halfWidth` thick on each side, exact up to kFar outside
 // it and kFar beyond (clear ground either way). So a segment whose box lies farther off along an
-// axis than the nearest found so far is skipped: the spiral's 240 segments for every pixel would
-// cost the start-up a pause a slow phone notices.
+// axis than the nearest found so far is skipped, and each square of a grid over the cell keeps only
+// the segments that come within that reach of it: the spiral's 240 segments for every pixel would
+// cost the start-up a pause a slow phone notices. What is left out could never be the nearest, so
+// every pixel comes out as with all the segments.
 constexpr float kFar = 0.2f;  // cell units: beyond a pixel block of the atlas (kReach below)
-float Stroke(vec2 p, const std::vector<vec2>& points, float halfWidth) {
-  float d = halfWidth + kFar;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const vec2 a = points[i], b = points[i + 1];
-    if (std::min(a.x, b.x) - p.x > d || p.x - std::max(a.x, b.x) > d || std::min(a.y, b.y) - p.y > d ||
-        p.y - std::max(a.y, b.y) > d)
-      continue;
-    d = std::min(d, SegmentDistance(p, a, b));
+class StrokePath {
+ public:
+  StrokePath(std::vector<vec2> points, float halfWidth) : mPoints(std::move(points)), mHalfWidth(halfWidth) {
+    const float reach = halfWidth + kFar + 1e-3f;  // a little more, for rounding
+    for (int gy = 0; gy < kGrid; ++gy)
+      for (int gx = 0; gx < kGrid; ++gx) {
+        const vec2 lo(-1.0f + 2.0f * gx / kGrid, -1.0f + 2.0f * gy / kGrid), hi = lo + 2.0f / kGrid;
+        std::vector<std::uint16_t>& near = mNear[static_cast<std::size_t>(gy * kGrid + gx)];
+        for (std::size_t i = 0; i + 1 < mPoints.size(); ++i) {
+          const vec2 a = mPoints[i], b = mPoints[i + 1];
+          if (std::min(a.x, b.x) - hi.x > reach || lo.x - std::max(a.x, b.x) > reach ||
+              std::min(a.y, b.y) - hi.y > reach || lo.y - std::max(a.y, b.y) > reach)
+            continue;
+          near.push_back(static_cast<std::uint16_t>(i));
+        }
+      }
   }
-  return d - halfWidth;
-}
+
+  float operator()(vec2 p) const {
+    float d = mHalfWidth + kFar;
+    for (const std::uint16_t i : mNear[Square(p)]) {
+      const vec2 a = mPoints[i], b = mPoints[i + 1];
+      if (std::min(a.x, b.x) - p.x > d || p.x - std::max(a.x, b.x) > d || std::min(a.y, b.y) - p.y > d ||
+          p.y - std::max(a.y, b.y) > d)
+        continue;
+      d = std::min(d, SegmentDistance(p, a, b));
+    }
+    return d - mHalfWidth;
+  }
+
+ private:
+  static constexpr int kGrid = 16;
+  static std::size_t Square(vec2 p) {
+    const auto at = [](float v) { return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kGrid), 0, kGrid - 1); };
+    return static_cast<std::size_t>(at(p.y) * kGrid + at(p.x));
+  }
+  std::vector<vec2> mPoints;
+  float mHalfWidth;
+  std::array<std::vector<std::uint16_t>, kGrid * kGrid> mNear;
+};
 
 // Signed distance to a simple polygon, negative inside (after Quilez).
 float Polygon(vec2 p, const std::vector<vec2>& v) {
@@ -98,9 +132,15 @@ struct Shape {
 
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = [] {
-    const auto spiral = SpiralPoints(), star = StarPoints(), shackle = ShacklePoints();
+    const auto star = StarPoints();
+    const auto spiral = std::make_shared<StrokePath>(SpiralPoints(), 0.075f);
+    const auto zed = std::make_shared<StrokePath>(
+        std::vector<vec2>{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}}, 0.13f);
+    const auto shackle = std::make_shared<StrokePath>(ShacklePoints(), 0.11f);
+    const auto pole = std::make_shared<StrokePath>(std::vector<vec2>{{-0.72f, -0.92f}, {-0.72f, 0.92f}}, 0.08f);
+    const auto tick =
+        std::make_shared<StrokePath>(std::vector<vec2>{{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f);
     const std::vector<vec2> triangle{{0.0f, 0.85f}, {-0.92f, -0.72f}, {0.92f, -0.72f}};
-    const std::vector<vec2> zed{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}};
     const std::vector<vec2> cloth{{-0.62f, 0.9f}, {0.82f, 0.72f}, {0.82f, 0.08f}, {-0.62f, 0.22f}};
     const std::vector<vec2> crown{{-0.9f, -0.62f}, {0.9f, -0.62f},  {0.9f, 0.55f}, {0.45f, 0.08f},
                                   {0.0f, 0.8f},    {-0.45f, 0.08f}, {-0.9f, 0.55f}};
@@ -112,8 +152,8 @@ const std::vector<Shape>& Shapes() {
            return RoundedBox(p, {0, 0}, {0.82f, 0.82f}, 0.0f);
          }},
         {"Triangle", [triangle](vec2 p) { return Polygon(p, triangle); }},
-        {"Spiral", [spiral](vec2 p) { return Stroke(p, spiral, 0.075f); }},
-        {"Z", [zed](vec2 p) { return Stroke(p, zed, 0.13f); }},
+        {"Spiral", [spiral](vec2 p) { return (*spiral)(p); }},
+        {"Z", [zed](vec2 p) { return (*zed)(p); }},
         {"Dot", nullptr},
         {"Rounded",
          [](vec2 p) {
@@ -123,19 +163,13 @@ const std::vector<Shape>& Shapes() {
          [shackle](vec2 p) {
            const float body = RoundedBox(p, {0, -0.42f}, {0.68f, 0.5f}, 0.12f);
            const float keyhole = glm::length(p - vec2(0, -0.38f)) - 0.13f;
-           return std::min(std::max(body, -keyhole), Stroke(p, shackle, 0.11f));
+           return std::min(std::max(body, -keyhole), (*shackle)(p));
          }},
-        {"Flag",
-         [cloth](vec2 p) {
-           return std::min(Stroke(p, {{-0.72f, -0.92f}, {-0.72f, 0.92f}}, 0.08f), Polygon(p, cloth));
-         }},
+        {"Flag", [pole, cloth](vec2 p) { return std::min((*pole)(p), Polygon(p, cloth)); }},
         {"Star", [star](vec2 p) { return Polygon(p, star); }},
         // A boss: a crown with a band, so it reads apart from the finish flag and the reward star.
         {"Crown", [crown](vec2 p) { return Polygon(p, crown); }},
-        {"Check",
-         [](vec2 p) {
-           return Stroke(p, {{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f);
-         }},
+        {"Check", [tick](vec2 p) { return (*tick)(p); }},
     };
   }();
   return shapes;
@@ -160,10 +194,11 @@ SpriteAtlas::SpriteAtlas() : mPixels(static_cast<std::size_t>(kSize) * kSize * 4
   // instead of 64, and the pixels come out as they would one by one.
   constexpr int kBlock = 8;
   constexpr float kReach = (kBlock * 0.7072f + 1.0f) / pixelsPerUnit;
+  // Alpha in [0, 1] to a byte, rounding halves up as std::lround does, without its library call per
+  // pixel: a float's value plus a half is exact in a double, so the cut is exact.
   const auto put = [&](int cx, int cy, int x, int y, float alpha) {
-    std::uint8_t* px = &mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4];
-    px[0] = px[1] = px[2] = 255;
-    px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+    const std::uint8_t texel[4] = {255, 255, 255, static_cast<std::uint8_t>(static_cast<double>(alpha * 255) + 0.5)};
+    std::memcpy(&mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4], texel, sizeof texel);
   };
   const auto at = [](int x, int y) { return vec2((x + 0.5f) / kCell * 2 - 1, (y + 0.5f) / kCell * 2 - 1); };
   for (std::size_t i = 0; i < shapes.size(); ++i) {
