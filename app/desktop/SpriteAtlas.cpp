@@ -29,27 +29,31 @@ float SegmentDistance(vec2 p, vec2 a, vec2 b) {
 
 // Distance to a stroke through `points`, `halfWidth` thick on each side, exact up to kFar outside
 // it and kFar beyond (clear ground either way). So a segment whose box lies farther off along an
-// axis than the nearest found so far is skipped, and each square of a grid over the cell keeps only
+// axis than the nearest found so far is skipped, and each square of a 32 x 32 grid over the cell keeps only
 // the segments that come within that reach of it: the spiral's 240 segments for every pixel would
 // cost the start-up a pause a slow phone notices. What is left out could never be the nearest, so
 // every pixel comes out as with all the segments.
-constexpr float kFar = 0.2f;  // cell units: beyond a pixel block of the atlas (kReach below)
+constexpr float kFar = 0.125f;  // cell units: just beyond a pixel block of the atlas (kReach below)
 class StrokePath {
  public:
   StrokePath(std::vector<vec2> points, float halfWidth) : mPoints(std::move(points)), mHalfWidth(halfWidth) {
     const float reach = halfWidth + kFar + 1e-3f;  // a little more, for rounding
-    for (int gy = 0; gy < kGrid; ++gy)
-      for (int gx = 0; gx < kGrid; ++gx) {
-        const vec2 lo(-1.0f + 2.0f * gx / kGrid, -1.0f + 2.0f * gy / kGrid), hi = lo + 2.0f / kGrid;
-        std::vector<std::uint16_t>& near = mNear[static_cast<std::size_t>(gy * kGrid + gx)];
-        for (std::size_t i = 0; i + 1 < mPoints.size(); ++i) {
-          const vec2 a = mPoints[i], b = mPoints[i + 1];
+    for (std::size_t i = 0; i + 1 < mPoints.size(); ++i) {
+      const vec2 a = mPoints[i], b = mPoints[i + 1];
+      const vec2 low = glm::min(a, b) - reach, high = glm::max(a, b) + reach;
+      // The squares the segment's box, grown by the reach, overlaps (one more each side for rounding).
+      const auto from = [](float v) {
+        return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kGrid) - 1, 0, kGrid - 1);
+      };
+      for (int gy = from(low.y); gy <= std::min(from(high.y) + 2, kGrid - 1); ++gy)
+        for (int gx = from(low.x); gx <= std::min(from(high.x) + 2, kGrid - 1); ++gx) {
+          const vec2 lo(-1.0f + 2.0f * gx / kGrid, -1.0f + 2.0f * gy / kGrid), hi = lo + 2.0f / kGrid;
           if (std::min(a.x, b.x) - hi.x > reach || lo.x - std::max(a.x, b.x) > reach ||
               std::min(a.y, b.y) - hi.y > reach || lo.y - std::max(a.y, b.y) > reach)
             continue;
-          near.push_back(static_cast<std::uint16_t>(i));
+          mNear[static_cast<std::size_t>(gy * kGrid + gx)].push_back(static_cast<std::uint16_t>(i));
         }
-      }
+    }
   }
 
   float operator()(vec2 p) const {
@@ -65,7 +69,7 @@ class StrokePath {
   }
 
  private:
-  static constexpr int kGrid = 16;
+  static constexpr int kGrid = 32;
   static std::size_t Square(vec2 p) {
     const auto at = [](float v) { return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kGrid), 0, kGrid - 1); };
     return static_cast<std::size_t>(at(p.y) * kGrid + at(p.x));
