@@ -152,11 +152,31 @@ TEST(TemplateReader, ReadTemplateNormalisesWhatItReads) {
 // Coordinates and times read exactly as the C library reads them (glibc rounds correctly), bit for bit:
 // the short decimals recordings hold and the texts around the limits of what is exact in a float.
 TEST(TemplateReader, NumbersReadBitForBitAsTheLibraryReadsThem) {
-  std::vector<std::string> texts = {"0",         "-0",         "0.0",        "-0.000",     "1",
-                                    "16777215",  "16777216",   "16777217",   "-16777217",  "9007199254740993",
-                                    "0.1",       "-10.02",     "149.67",     "1.0000001",  "0.0000000001",
-                                    "0.00000000001", "3.4028235e38", "1e-30",  "007.50",     "123456.7",
-                                    "12345678.9", "1677721.5", "0.16777215", "2.5e1",      "99999999999999999999"};
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "0.0",
+                                    "-0.000",
+                                    "1",
+                                    "16777215",
+                                    "16777216",
+                                    "16777217",
+                                    "-16777217",
+                                    "9007199254740993",
+                                    "0.1",
+                                    "-10.02",
+                                    "149.67",
+                                    "1.0000001",
+                                    "0.0000000001",
+                                    "0.00000000001",
+                                    "3.4028235e38",
+                                    "1e-30",
+                                    "007.50",
+                                    "123456.7",
+                                    "12345678.9",
+                                    "1677721.5",
+                                    "0.16777215",
+                                    "2.5e1",
+                                    "99999999999999999999"};
   std::mt19937 random(21);  // fixed: the same texts every run
   for (int i = 0; i < 4000; ++i) {
     std::string t = random() % 2 ? "-" : "";
