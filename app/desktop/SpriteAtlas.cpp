@@ -195,39 +195,49 @@ SpriteAtlas::SpriteAtlas() : mPixels(static_cast<std::size_t>(kSize) * kSize * 4
   constexpr float pixelsPerUnit = kCell / 2.0f;
   // Distances change by at most the distance moved, so a block whose centre lies farther from the
   // edge than the block reaches (a pixel to spare) is wholly clear or wholly solid: one distance
-  // instead of 64, and the pixels come out as they would one by one.
+  // instead of one a pixel, and the pixels come out as they would one by one. A block that is
+  // neither is split in four, down to single pixels, so only pixels near an edge are worked out.
   constexpr int kBlock = 8;
-  constexpr float kReach = (kBlock * 0.7072f + 1.0f) / pixelsPerUnit;
+  const auto reach = [](int size) { return (static_cast<float>(size) * 0.7072f + 1.0f) / pixelsPerUnit; };
   // Alpha in [0, 1] to a byte, rounding halves up as std::lround does, without its library call per
   // pixel: a float's value plus a half is exact in a double, so the cut is exact.
-  const auto put = [&](int cx, int cy, int x, int y, float alpha) {
-    const std::uint8_t texel[4] = {255, 255, 255, static_cast<std::uint8_t>(static_cast<double>(alpha * 255) + 0.5)};
-    std::memcpy(&mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4], texel, sizeof texel);
+  const auto texel = [](float alpha) {
+    const std::uint8_t bytes[4] = {255, 255, 255, static_cast<std::uint8_t>(static_cast<double>(alpha * 255) + 0.5)};
+    std::uint32_t t;
+    std::memcpy(&t, bytes, sizeof t);
+    return t;
+  };
+  const auto put = [&](int cx, int cy, int x, int y, int size, std::uint32_t t) {
+    for (int row = cy + y; row < cy + y + size; ++row)
+      for (int column = cx + x; column < cx + x + size; ++column)
+        std::memcpy(&mPixels[(static_cast<std::size_t>(row) * kSize + column) * 4], &t, sizeof t);
   };
   const auto at = [](int x, int y) { return vec2((x + 0.5f) / kCell * 2 - 1, (y + 0.5f) / kCell * 2 - 1); };
+  const std::uint32_t clear = texel(0.0f), solid = texel(1.0f);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const int cx = static_cast<int>(i) % kColumns * kCell, cy = static_cast<int>(i) / kColumns * kCell;
     const auto& distance = shapes[i].distance;
-    for (int by = 0; by < kCell; by += kBlock)
-      for (int bx = 0; bx < kCell; bx += kBlock) {
-        float whole = -1;  // the block's one alpha, or -1 to work out each pixel
-        if (distance) {
-          const float d = distance(vec2((bx + kBlock / 2.0f) / kCell * 2 - 1, (by + kBlock / 2.0f) / kCell * 2 - 1));
-          if (d > kReach) whole = 0;
-          if (d < -kReach) whole = 1;
+    if (!distance) {  // the soft dot: every pixel its own
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+          const float t = std::max(0.0f, 1.0f - glm::length(at(x, y)));
+          put(cx, cy, x, y, 1, texel(t * t * (3 - 2 * t)));
         }
-        for (int y = by; y < by + kBlock; ++y)
-          for (int x = bx; x < bx + kBlock; ++x) {
-            float alpha = whole;
-            if (alpha < 0 && distance) {
-              alpha = std::clamp(0.5f - distance(at(x, y)) * pixelsPerUnit, 0.0f, 1.0f);
-            } else if (alpha < 0) {
-              const float t = std::max(0.0f, 1.0f - glm::length(at(x, y)));
-              alpha = t * t * (3 - 2 * t);
-            }
-            put(cx, cy, x, y, alpha);
-          }
+      continue;
+    }
+    const auto fill = [&](const auto& self, int x, int y, int size) -> void {
+      if (size == 1) {
+        put(cx, cy, x, y, 1, texel(std::clamp(0.5f - distance(at(x, y)) * pixelsPerUnit, 0.0f, 1.0f)));
+        return;
       }
+      const float d = distance(vec2((x + size / 2.0f) / kCell * 2 - 1, (y + size / 2.0f) / kCell * 2 - 1));
+      if (d > reach(size) || d < -reach(size)) return put(cx, cy, x, y, size, d > 0 ? clear : solid);
+      const int half = size / 2;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {half, 0}, {0, half}, {half, half}})
+        self(self, x + dx, y + dy, half);
+    };
+    for (int by = 0; by < kCell; by += kBlock)
+      for (int bx = 0; bx < kCell; bx += kBlock) fill(fill, bx, by, kBlock);
   }
 }
 
