@@ -133,8 +133,9 @@ void GlRenderer::PrepareAhead() {
   // a frame, what Init once built for every scene: the fogged quads, and the meshes of a level
   // without fog.
   const int fogModes = static_cast<int>(mQuads.size()) - 1;
+  if (mFramesDrawn > fogModes + 1) return;  // all built: the count stops here
   const int step = mFramesDrawn++;
-  if (step == 0 || step > fogModes + 1) return;
+  if (step == 0) return;
   if (step <= fogModes)
     Quad(step - 1);
   else

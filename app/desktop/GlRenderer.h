@@ -95,7 +95,7 @@ class GlRenderer {
   std::vector<std::pair<float, const MeshDraw*>> mOpaque, mTransparent;
   const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
-  int mFramesDrawn = 0;
+  int mFramesDrawn = 0;                             // counted only until the programs built ahead are done
   const engine::ScreenEffects* mEffects = nullptr;  // this frame's, or null
 };
 

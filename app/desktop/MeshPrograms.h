@@ -1,8 +1,7 @@
 // The mesh program in the variants the frame's materials and scene need (textured or not,
 // point lights or not, the fog's mode), each built the first time a draw needs it or ahead of
-// that when asked. The values
-// every mesh of a frame shares are kept here and sent to a variant the first time it is used
-// in that frame, so switching variants mid-pass costs one upload.
+// that when asked. The values every mesh of a frame shares are kept here and sent to a variant
+// the first time it is used in that frame, so switching variants mid-pass costs one upload.
 // Implements: building variants, the frame's shared uniforms, per-draw program choice.
 #pragma once
 
