@@ -55,7 +55,8 @@ void Scene::ReportHookError(const Component& c, const char* hook, const std::str
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   auto* o = new GameObject(*this, std::move(name));
   ++mObjectCount;
-  o->Attach(std::make_unique<Transform>(), LookupInfo(typeid(Transform)));
+  if (!mTransformInfo) mTransformInfo = &LookupInfo(typeid(Transform));
+  o->Attach(std::make_unique<Transform>(), *mTransformInfo);
   if (parent) {
     o->mTransform->mParent = parent;
     parent->AttachChild(o->mTransform);
