@@ -4,6 +4,7 @@
 #include "desktop/FontAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -25,8 +26,17 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : mPixelHeight(pixelHeight) {
+struct FontAtlas::Packing {
   stbtt_fontinfo info;
+  std::vector<int> codepoints;
+  std::vector<stbrp_rect> places;      // as the packer left them, before a draw takes the padding off
+  std::vector<std::uint8_t> coverage;  // one byte a texel, what stb_truetype draws into
+};
+
+FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight)
+    : mPixelHeight(pixelHeight), mPacking(std::make_unique<Packing>()) {
+  Packing& p = *mPacking;
+  stbtt_fontinfo& info = p.info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return;
   const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelHeight));
   int ascent, descent, gap;
@@ -37,7 +47,7 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
   if (stbtt_GetCodepointBox(&info, 'x', &x0, &y0, &x1, &y1)) mXHeight = static_cast<float>(y1) * scale;
 
   // Only letters the font draws: a missing one would cost room and time for a box nobody sees.
-  std::vector<int> codepoints;
+  std::vector<int>& codepoints = p.codepoints;
   for (auto& r : kRanges)
     for (std::uint32_t c = r[0]; c < r[0] + r[1]; ++c)
       if (c == '?' || stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0) codepoints.push_back(static_cast<int>(c));
@@ -47,46 +57,87 @@ FontAtlas::FontAtlas(const std::vector<unsigned char>& ttf, int pixelHeight) : m
   int side = 64;
   while (static_cast<double>(side) * side < area) side *= 2;
 
+  // The places stb_truetype's packer gives every glyph (stbtt_PackFontRanges without its drawing).
   std::vector<stbtt_packedchar> packed(glyphCount);
-  std::vector<std::uint8_t> coverage;
+  stbtt_pack_range range{};
+  range.font_size = static_cast<float>(pixelHeight);
+  range.array_of_unicode_codepoints = codepoints.data();
+  range.num_chars = static_cast<int>(glyphCount);
+  range.chardata_for_range = packed.data();
+  p.places.resize(glyphCount);
   for (; side <= 4096; side *= 2) {
-    coverage.assign(static_cast<std::size_t>(side) * side, 0);
     stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, coverage.data(), side, side, 0, 1, nullptr)) return;
+    if (!stbtt_PackBegin(&pc, nullptr, side, side, 0, 1, nullptr)) return;
     stbtt_PackSetOversampling(&pc, 1, 1);
-    stbtt_pack_range range{};
-    range.font_size = static_cast<float>(pixelHeight);
-    range.array_of_unicode_codepoints = codepoints.data();
-    range.num_chars = static_cast<int>(glyphCount);
-    range.chardata_for_range = packed.data();
-    const int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, &range, 1);
+    const int n = stbtt_PackFontRangesGatherRects(&pc, &info, &range, 1, p.places.data());
+    stbtt_PackFontRangesPackRects(&pc, p.places.data(), n);
     stbtt_PackEnd(&pc);
-    if (ok) break;
+    if (std::all_of(p.places.begin(), p.places.end(), [](const stbrp_rect& r) { return r.was_packed != 0; })) break;
   }
   if (side > 4096) return;
   mWidth = mHeight = side;
 
   mIndex.fill(-1);
-  for (std::size_t i = 0; i < glyphCount; ++i) {
-    stbtt_aligned_quad q;
-    float x = 0, y = 0;
-    stbtt_GetPackedQuad(packed.data(), side, side, static_cast<int>(i), &x, &y, &q, 0);
+  for (std::size_t i = 0; i < glyphCount; ++i)
     mIndex[static_cast<std::size_t>(codepoints[i])] = static_cast<std::int16_t>(i);
-    mGlyphs.push_back({q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
-  }
-  mPixels.resize(coverage.size() * 4);
-  for (std::size_t i = 0; i < coverage.size(); ++i) {
-    mPixels[i * 4 + 0] = mPixels[i * 4 + 1] = mPixels[i * 4 + 2] = 255;
-    mPixels[i * 4 + 3] = coverage[i];
-  }
+  mGlyphs.resize(glyphCount);
+  mDrawn.assign(glyphCount, false);
+  p.coverage.assign(static_cast<std::size_t>(side) * side, 0);
+  // White with no coverage, a whole texel per store (bytes R, G, B, A in memory): a big size's
+  // atlas is a million texels.
+  static_assert(std::endian::native == std::endian::little);
+  mPixels.reset(new std::uint32_t[p.coverage.size()]);
+  std::fill_n(mPixels.get(), p.coverage.size(), 0x00FFFFFFu);
   mValid = true;
 }
 
 FontAtlas::~FontAtlas() = default;
 
+void FontAtlas::Draw(std::size_t i) const {
+  Packing& p = *mPacking;
+  // The packer's own drawing, for this one glyph at its packed place: the same pixels and quad as
+  // the whole bake, which draws them one by one in the same way.
+  stbtt_pack_context pc{};
+  pc.width = pc.height = pc.stride_in_bytes = mWidth;
+  pc.padding = 1;
+  pc.h_oversample = pc.v_oversample = 1;
+  pc.pixels = p.coverage.data();
+  stbtt_packedchar packed{};
+  stbtt_pack_range range{};
+  range.font_size = static_cast<float>(mPixelHeight);
+  range.array_of_unicode_codepoints = &p.codepoints[i];
+  range.num_chars = 1;
+  range.chardata_for_range = &packed;
+  range.h_oversample = range.v_oversample = 1;
+  stbrp_rect place = p.places[i];
+  stbtt_PackFontRangesRenderIntoRects(&pc, &p.info, &range, 1, &place);
+  stbtt_aligned_quad q;
+  float x = 0, y = 0;
+  stbtt_GetPackedQuad(&packed, mWidth, mHeight, 0, &x, &y, &q, 0);
+  mGlyphs[i] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+  mDrawn[i] = true;
+
+  const int top = p.places[i].y, bottom = std::min<int>(p.places[i].y + p.places[i].h, mHeight);
+  for (int row = top; row < bottom; ++row)
+    for (int column = p.places[i].x; column < std::min<int>(p.places[i].x + p.places[i].w, mWidth); ++column) {
+      const std::size_t at = static_cast<std::size_t>(row) * mWidth + column;
+      mPixels[at] = 0x00FFFFFFu | std::uint32_t{p.coverage[at]} << 24;
+    }
+  if (mChangedFirst == mChangedEnd) mChangedFirst = top, mChangedEnd = bottom;
+  mChangedFirst = std::min(mChangedFirst, top), mChangedEnd = std::max(mChangedEnd, bottom);
+}
+
 const FontAtlas::Glyph& FontAtlas::Find(std::uint32_t codepoint) const {
-  const int i = codepoint < mIndex.size() ? mIndex[codepoint] : -1;
-  return mGlyphs[static_cast<std::size_t>(i >= 0 ? i : mIndex['?'])];
+  const int found = codepoint < mIndex.size() ? mIndex[codepoint] : -1;
+  const auto i = static_cast<std::size_t>(found >= 0 ? found : mIndex['?']);
+  if (!mDrawn[i]) Draw(i);
+  return mGlyphs[i];
+}
+
+std::pair<int, int> FontAtlas::TakeChangedRows() {
+  const std::pair<int, int> rows{mChangedFirst, mChangedEnd};
+  mChangedFirst = mChangedEnd = 0;
+  return rows;
 }
 
 FontLibrary::FontLibrary(const std::filesystem::path& assetsFonts) {

@@ -54,17 +54,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  if (!mMeshPrograms.Init(error) || !mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-  for (int mode = -1; mode < static_cast<int>(mQuads.size()) - 1; ++mode) {
-    QuadProgram& q = mQuads[static_cast<std::size_t>(mode + 1)];
-    const shaders::Sources s = shaders::Quad({false, false, mode});
-    if (!q.program.Build("quad", s.vertex.c_str(), s.fragment.c_str(), error)) return false;
-    q.viewProjection = q.program.Uniform("uViewProjection");
-    q.texture = q.program.Uniform("uTexture");
-    q.fog = q.program.Uniform("uFog");
-    q.fogColor = q.program.Uniform("uFogColor");
-    q.camera = q.program.Uniform("uCameraPos");
-  }
+  if (!mSky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) || !BuildQuad(-1, error)) return false;
   mSkyInverse = mSky.Uniform("uInverseViewProjection");
   mSkyCamera = mSky.Uniform("uCameraPos");
   mSkyColors = mSky.Uniform("uSky");
@@ -113,9 +103,49 @@ void GlRenderer::DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewPr
   glBindVertexArray(0);
 }
 
+bool GlRenderer::BuildQuad(int fogMode, std::string& error) {
+  QuadProgram& q = mQuads[static_cast<std::size_t>(fogMode + 1)];
+  const shaders::Sources s = shaders::Quad({false, false, fogMode});
+  if (!q.program.Build("quad", s.vertex.c_str(), s.fragment.c_str(), error)) return false;
+  q.viewProjection = q.program.Uniform("uViewProjection");
+  q.texture = q.program.Uniform("uTexture");
+  q.fog = q.program.Uniform("uFog");
+  q.fogColor = q.program.Uniform("uFogColor");
+  q.camera = q.program.Uniform("uCameraPos");
+  q.built = true;
+  return true;
+}
+
+const GlRenderer::QuadProgram& GlRenderer::Quad(int fogMode) {
+  QuadProgram& q = mQuads[static_cast<std::size_t>(fogMode + 1)];
+  if (!q.built && !q.failed) {
+    std::string error;
+    if (!BuildQuad(fogMode, error)) {
+      q.failed = true;
+      mLog.Write("sprites in fog are drawn without it: " + error);
+    }
+  }
+  return q.built ? q : mQuads[0];
+}
+
+void GlRenderer::PrepareAhead() {
+  // The first frame is the menu the player waits for: it builds only what it draws with. Then, one
+  // a frame, what Init once built for every scene: the fogged quads, and the meshes of a level
+  // without fog.
+  const int fogModes = static_cast<int>(mQuads.size()) - 1;
+  if (mFramesDrawn > fogModes + 1) return;  // all built: the count stops here
+  const int step = mFramesDrawn++;
+  if (step == 0) return;
+  if (step <= fogModes)
+    Quad(step - 1);
+  else
+    mMeshPrograms.Prepare({});
+}
+
 void GlRenderer::UseQuad(const engine::FogSettings* fog, const glm::mat4& viewProjection, const glm::vec3& camera) {
-  const int mode = FogModeIndex(fog);
-  const QuadProgram& q = mQuads[static_cast<std::size_t>(mode + 1)];
+  int mode = FogModeIndex(fog);
+  const QuadProgram& q = Quad(mode);
+  if (&q == &mQuads[0]) mode = -1;
   q.program.Use();
   glUniformMatrix4fv(q.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1i(q.texture, 0);
@@ -278,6 +308,7 @@ void GlRenderer::Draw(engine::Scene& scene, int width, int height) {
   mUi->Paint(mUiItems, true, mScreenBatch);
   mScreenBatch.Draw();
   glDepthMask(GL_TRUE);
+  PrepareAhead();
 }
 
 }  // namespace app::desktop

@@ -47,7 +47,10 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Needs the GL context current. False, with the reason, when the shaders do not build.
+  // Needs the GL context current. False, with the reason, when the shaders do not build. Only
+  // the sky and the plain quads are built here (every frame uses them, so a driver that cannot
+  // take our shaders is said at start); the rest is built when a frame first needs it, and the
+  // variants a later level may need are built one a frame after the first frame.
   bool Init(std::string& error);
   // Draws `scene` into the current framebuffer of `width` × `height` pixels.
   void Draw(engine::Scene& scene, int width, int height);
@@ -57,7 +60,15 @@ class GlRenderer {
   struct QuadProgram {
     GlProgram program;
     GLint viewProjection = -1, texture = -1, fog = -1, fogColor = -1, camera = -1;
+    bool built = false, failed = false;
   };
+
+  bool BuildQuad(int fogMode, std::string& error);
+  // The quad program for a fog mode, built now if it is new; the plain one when it cannot be.
+  const QuadProgram& Quad(int fogMode);
+  // After the first frame: builds one program a frame that a later scene may need, so that no
+  // frame pays for them all and the first frame pays for none.
+  void PrepareAhead();
 
   void DrawSky(const engine::SkyMaterial& sky, const glm::mat4& viewProjection, const glm::vec3& camera);
   void UseQuad(const engine::FogSettings* fog, const glm::mat4& viewProjection, const glm::vec3& camera);
@@ -84,6 +95,7 @@ class GlRenderer {
   std::vector<std::pair<float, const MeshDraw*>> mOpaque, mTransparent;
   const engine::SkyMaterial mDefaultSky;  // for scenes without render settings
   bool mCustomMeshLogged = false;
+  int mFramesDrawn = 0;                             // counted only until the programs built ahead are done
   const engine::ScreenEffects* mEffects = nullptr;  // this frame's, or null
 };
 

@@ -26,9 +26,21 @@ std::size_t Key(const shaders::Features& f) {
 MeshPrograms::MeshPrograms(engine::Log& log) : mLog(log) {}
 MeshPrograms::~MeshPrograms() = default;
 
-bool MeshPrograms::Init(std::string& error) {
-  mVariants[Key({})] = Build({}, error);
-  return mVariants[Key({})] != nullptr;
+void MeshPrograms::Prepare(const shaders::Features& features) { Get(features); }
+
+MeshPrograms::Variant* MeshPrograms::Get(const shaders::Features& f) {
+  const std::size_t key = Key(f);
+  if (key >= mVariants.size() || mFailed[key]) return nullptr;
+  if (!mVariants[key]) {
+    std::string error;
+    mVariants[key] = Build(f, error);
+    if (!mVariants[key]) {
+      mFailed[key] = true;
+      mLog.Write("meshes of one kind are not drawn: " + error);
+      return nullptr;
+    }
+  }
+  return mVariants[key].get();
 }
 
 std::unique_ptr<MeshPrograms::Variant> MeshPrograms::Build(const shaders::Features& f, std::string& error) {
@@ -60,19 +72,9 @@ void MeshPrograms::BeginFrame(const MeshFrame& frame) {
 }
 
 const MeshDrawUniforms* MeshPrograms::Use(bool textured) {
-  const shaders::Features f{textured, mFrame.pointCount > 0, mFrame.fogMode};
-  const std::size_t key = Key(f);
-  if (key >= mVariants.size() || mFailed[key]) return nullptr;
-  if (!mVariants[key]) {
-    std::string error;
-    mVariants[key] = Build(f, error);
-    if (!mVariants[key]) {
-      mFailed[key] = true;
-      mLog.Write("meshes of one kind are not drawn: " + error);
-      return nullptr;
-    }
-  }
-  Variant& v = *mVariants[key];
+  Variant* found = Get({textured, mFrame.pointCount > 0, mFrame.fogMode});
+  if (!found) return nullptr;
+  Variant& v = *found;
   v.program.Use();
   if (v.frame != mFrameNumber) {
     v.frame = mFrameNumber;

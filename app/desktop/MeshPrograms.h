@@ -1,7 +1,7 @@
 // The mesh program in the variants the frame's materials and scene need (textured or not,
-// point lights or not, the fog's mode), each built the first time a draw needs it. The values
-// every mesh of a frame shares are kept here and sent to a variant the first time it is used
-// in that frame, so switching variants mid-pass costs one upload.
+// point lights or not, the fog's mode), each built the first time a draw needs it or ahead of
+// that when asked. The values every mesh of a frame shares are kept here and sent to a variant
+// the first time it is used in that frame, so switching variants mid-pass costs one upload.
 // Implements: building variants, the frame's shared uniforms, per-draw program choice.
 #pragma once
 
@@ -46,8 +46,9 @@ class MeshPrograms {
   MeshPrograms(const MeshPrograms&) = delete;
   MeshPrograms& operator=(const MeshPrograms&) = delete;
 
-  // Builds the plain variant, so that a source the driver rejects shows at start.
-  bool Init(std::string& error);
+  // Builds a variant ahead of its first use, so that the frame needing it does not pay for it;
+  // nothing when it is built already (or could not be).
+  void Prepare(const shaders::Features& features);
   void BeginFrame(const MeshFrame& frame);
   // Makes the variant for a material current with this frame's shared uniforms; null when it
   // cannot be built (said once in the log).
@@ -56,6 +57,8 @@ class MeshPrograms {
  private:
   struct Variant;
   std::unique_ptr<Variant> Build(const shaders::Features& features, std::string& error);
+  // The variant, built now if it is new; null when it cannot be built (said once in the log).
+  Variant* Get(const shaders::Features& features);
 
   engine::Log& mLog;
   std::array<std::unique_ptr<Variant>, 16> mVariants;  // by Key

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -26,20 +29,55 @@ float SegmentDistance(vec2 p, vec2 a, vec2 b) {
 
 // Distance to a stroke through `points`, `halfWidth` thick on each side, exact up to kFar outside
 // it and kFar beyond (clear ground either way). So a segment whose box lies farther off along an
-// axis than the nearest found so far is skipped: the spiral's 240 segments for every pixel would
-// cost the start-up a pause a slow phone notices.
-constexpr float kFar = 0.2f;  // cell units: beyond a pixel block of the atlas (kReach below)
-float Stroke(vec2 p, const std::vector<vec2>& points, float halfWidth) {
-  float d = halfWidth + kFar;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const vec2 a = points[i], b = points[i + 1];
-    if (std::min(a.x, b.x) - p.x > d || p.x - std::max(a.x, b.x) > d || std::min(a.y, b.y) - p.y > d ||
-        p.y - std::max(a.y, b.y) > d)
-      continue;
-    d = std::min(d, SegmentDistance(p, a, b));
+// axis than the nearest found so far is skipped, and each square of a 32 x 32 grid over the cell keeps only
+// the segments that come within that reach of it: the spiral's 240 segments for every pixel would
+// cost the start-up a pause a slow phone notices. What is left out could never be the nearest, so
+// every pixel comes out as with all the segments.
+constexpr float kFar = 0.125f;  // cell units: just beyond a pixel block of the atlas (kReach below)
+class StrokePath {
+ public:
+  StrokePath(std::vector<vec2> points, float halfWidth) : mPoints(std::move(points)), mHalfWidth(halfWidth) {
+    const float reach = halfWidth + kFar + 1e-3f;  // a little more, for rounding
+    for (std::size_t i = 0; i + 1 < mPoints.size(); ++i) {
+      const vec2 a = mPoints[i], b = mPoints[i + 1];
+      const vec2 low = glm::min(a, b) - reach, high = glm::max(a, b) + reach;
+      // The squares the segment's box, grown by the reach, overlaps (one more each side for rounding).
+      const auto from = [](float v) {
+        return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kGrid) - 1, 0, kGrid - 1);
+      };
+      for (int gy = from(low.y); gy <= std::min(from(high.y) + 2, kGrid - 1); ++gy)
+        for (int gx = from(low.x); gx <= std::min(from(high.x) + 2, kGrid - 1); ++gx) {
+          const vec2 lo(-1.0f + 2.0f * gx / kGrid, -1.0f + 2.0f * gy / kGrid), hi = lo + 2.0f / kGrid;
+          if (std::min(a.x, b.x) - hi.x > reach || lo.x - std::max(a.x, b.x) > reach ||
+              std::min(a.y, b.y) - hi.y > reach || lo.y - std::max(a.y, b.y) > reach)
+            continue;
+          mNear[static_cast<std::size_t>(gy * kGrid + gx)].push_back(static_cast<std::uint16_t>(i));
+        }
+    }
   }
-  return d - halfWidth;
-}
+
+  float operator()(vec2 p) const {
+    float d = mHalfWidth + kFar;
+    for (const std::uint16_t i : mNear[Square(p)]) {
+      const vec2 a = mPoints[i], b = mPoints[i + 1];
+      if (std::min(a.x, b.x) - p.x > d || p.x - std::max(a.x, b.x) > d || std::min(a.y, b.y) - p.y > d ||
+          p.y - std::max(a.y, b.y) > d)
+        continue;
+      d = std::min(d, SegmentDistance(p, a, b));
+    }
+    return d - mHalfWidth;
+  }
+
+ private:
+  static constexpr int kGrid = 32;
+  static std::size_t Square(vec2 p) {
+    const auto at = [](float v) { return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kGrid), 0, kGrid - 1); };
+    return static_cast<std::size_t>(at(p.y) * kGrid + at(p.x));
+  }
+  std::vector<vec2> mPoints;
+  float mHalfWidth;
+  std::array<std::vector<std::uint16_t>, kGrid * kGrid> mNear;
+};
 
 // Signed distance to a simple polygon, negative inside (after Quilez).
 float Polygon(vec2 p, const std::vector<vec2>& v) {
@@ -98,9 +136,15 @@ struct Shape {
 
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = [] {
-    const auto spiral = SpiralPoints(), star = StarPoints(), shackle = ShacklePoints();
+    const auto star = StarPoints();
+    const auto spiral = std::make_shared<StrokePath>(SpiralPoints(), 0.075f);
+    const auto zed = std::make_shared<StrokePath>(
+        std::vector<vec2>{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}}, 0.13f);
+    const auto shackle = std::make_shared<StrokePath>(ShacklePoints(), 0.11f);
+    const auto pole = std::make_shared<StrokePath>(std::vector<vec2>{{-0.72f, -0.92f}, {-0.72f, 0.92f}}, 0.08f);
+    const auto tick =
+        std::make_shared<StrokePath>(std::vector<vec2>{{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f);
     const std::vector<vec2> triangle{{0.0f, 0.85f}, {-0.92f, -0.72f}, {0.92f, -0.72f}};
-    const std::vector<vec2> zed{{-0.68f, 0.68f}, {0.68f, 0.68f}, {-0.68f, -0.68f}, {0.68f, -0.68f}};
     const std::vector<vec2> cloth{{-0.62f, 0.9f}, {0.82f, 0.72f}, {0.82f, 0.08f}, {-0.62f, 0.22f}};
     const std::vector<vec2> crown{{-0.9f, -0.62f}, {0.9f, -0.62f},  {0.9f, 0.55f}, {0.45f, 0.08f},
                                   {0.0f, 0.8f},    {-0.45f, 0.08f}, {-0.9f, 0.55f}};
@@ -112,8 +156,8 @@ const std::vector<Shape>& Shapes() {
            return RoundedBox(p, {0, 0}, {0.82f, 0.82f}, 0.0f);
          }},
         {"Triangle", [triangle](vec2 p) { return Polygon(p, triangle); }},
-        {"Spiral", [spiral](vec2 p) { return Stroke(p, spiral, 0.075f); }},
-        {"Z", [zed](vec2 p) { return Stroke(p, zed, 0.13f); }},
+        {"Spiral", [spiral](vec2 p) { return (*spiral)(p); }},
+        {"Z", [zed](vec2 p) { return (*zed)(p); }},
         {"Dot", nullptr},
         {"Rounded",
          [](vec2 p) {
@@ -123,19 +167,13 @@ const std::vector<Shape>& Shapes() {
          [shackle](vec2 p) {
            const float body = RoundedBox(p, {0, -0.42f}, {0.68f, 0.5f}, 0.12f);
            const float keyhole = glm::length(p - vec2(0, -0.38f)) - 0.13f;
-           return std::min(std::max(body, -keyhole), Stroke(p, shackle, 0.11f));
+           return std::min(std::max(body, -keyhole), (*shackle)(p));
          }},
-        {"Flag",
-         [cloth](vec2 p) {
-           return std::min(Stroke(p, {{-0.72f, -0.92f}, {-0.72f, 0.92f}}, 0.08f), Polygon(p, cloth));
-         }},
+        {"Flag", [pole, cloth](vec2 p) { return std::min((*pole)(p), Polygon(p, cloth)); }},
         {"Star", [star](vec2 p) { return Polygon(p, star); }},
         // A boss: a crown with a band, so it reads apart from the finish flag and the reward star.
         {"Crown", [crown](vec2 p) { return Polygon(p, crown); }},
-        {"Check",
-         [](vec2 p) {
-           return Stroke(p, {{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.62f}}, 0.16f);
-         }},
+        {"Check", [tick](vec2 p) { return (*tick)(p); }},
     };
   }();
   return shapes;
@@ -157,38 +195,49 @@ SpriteAtlas::SpriteAtlas() : mPixels(static_cast<std::size_t>(kSize) * kSize * 4
   constexpr float pixelsPerUnit = kCell / 2.0f;
   // Distances change by at most the distance moved, so a block whose centre lies farther from the
   // edge than the block reaches (a pixel to spare) is wholly clear or wholly solid: one distance
-  // instead of 64, and the pixels come out as they would one by one.
+  // instead of one a pixel, and the pixels come out as they would one by one. A block that is
+  // neither is split in four, down to single pixels, so only pixels near an edge are worked out.
   constexpr int kBlock = 8;
-  constexpr float kReach = (kBlock * 0.7072f + 1.0f) / pixelsPerUnit;
-  const auto put = [&](int cx, int cy, int x, int y, float alpha) {
-    std::uint8_t* px = &mPixels[(static_cast<std::size_t>(cy + y) * kSize + cx + x) * 4];
-    px[0] = px[1] = px[2] = 255;
-    px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+  const auto reach = [](int size) { return (static_cast<float>(size) * 0.7072f + 1.0f) / pixelsPerUnit; };
+  // Alpha in [0, 1] to a byte, rounding halves up as std::lround does, without its library call per
+  // pixel: a float's value plus a half is exact in a double, so the cut is exact.
+  const auto texel = [](float alpha) {
+    const std::uint8_t bytes[4] = {255, 255, 255, static_cast<std::uint8_t>(static_cast<double>(alpha * 255) + 0.5)};
+    std::uint32_t t;
+    std::memcpy(&t, bytes, sizeof t);
+    return t;
+  };
+  const auto put = [&](int cx, int cy, int x, int y, int size, std::uint32_t t) {
+    for (int row = cy + y; row < cy + y + size; ++row)
+      for (int column = cx + x; column < cx + x + size; ++column)
+        std::memcpy(&mPixels[(static_cast<std::size_t>(row) * kSize + column) * 4], &t, sizeof t);
   };
   const auto at = [](int x, int y) { return vec2((x + 0.5f) / kCell * 2 - 1, (y + 0.5f) / kCell * 2 - 1); };
+  const std::uint32_t clear = texel(0.0f), solid = texel(1.0f);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const int cx = static_cast<int>(i) % kColumns * kCell, cy = static_cast<int>(i) / kColumns * kCell;
     const auto& distance = shapes[i].distance;
-    for (int by = 0; by < kCell; by += kBlock)
-      for (int bx = 0; bx < kCell; bx += kBlock) {
-        float whole = -1;  // the block's one alpha, or -1 to work out each pixel
-        if (distance) {
-          const float d = distance(vec2((bx + kBlock / 2.0f) / kCell * 2 - 1, (by + kBlock / 2.0f) / kCell * 2 - 1));
-          if (d > kReach) whole = 0;
-          if (d < -kReach) whole = 1;
+    if (!distance) {  // the soft dot: every pixel its own
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+          const float t = std::max(0.0f, 1.0f - glm::length(at(x, y)));
+          put(cx, cy, x, y, 1, texel(t * t * (3 - 2 * t)));
         }
-        for (int y = by; y < by + kBlock; ++y)
-          for (int x = bx; x < bx + kBlock; ++x) {
-            float alpha = whole;
-            if (alpha < 0 && distance) {
-              alpha = std::clamp(0.5f - distance(at(x, y)) * pixelsPerUnit, 0.0f, 1.0f);
-            } else if (alpha < 0) {
-              const float t = std::max(0.0f, 1.0f - glm::length(at(x, y)));
-              alpha = t * t * (3 - 2 * t);
-            }
-            put(cx, cy, x, y, alpha);
-          }
+      continue;
+    }
+    const auto fill = [&](const auto& self, int x, int y, int size) -> void {
+      if (size == 1) {
+        put(cx, cy, x, y, 1, texel(std::clamp(0.5f - distance(at(x, y)) * pixelsPerUnit, 0.0f, 1.0f)));
+        return;
       }
+      const float d = distance(vec2((x + size / 2.0f) / kCell * 2 - 1, (y + size / 2.0f) / kCell * 2 - 1));
+      if (d > reach(size) || d < -reach(size)) return put(cx, cy, x, y, size, d > 0 ? clear : solid);
+      const int half = size / 2;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {half, 0}, {0, half}, {half, half}})
+        self(self, x + dx, y + dy, half);
+    };
+    for (int by = 0; by < kCell; by += kBlock)
+      for (int bx = 0; bx < kCell; bx += kBlock) fill(fill, bx, by, kBlock);
   }
 }
 

@@ -63,10 +63,18 @@ UiPainter::~UiPainter() {
   if (!mFontTextures.empty()) glDeleteTextures(static_cast<GLsizei>(mFontTextures.size()), mFontTextures.data());
 }
 
+// After the text's layout, which drew any glyph it met for the first time: the rows those glyphs
+// changed go to the texture again before the batch draws.
 GLuint UiPainter::TextureOf(FontAtlas& font) {
+  const auto [first, end] = font.TakeChangedRows();
   if (!font.texture) {
-    font.texture = UploadRgbaTexture(font.Width(), font.Height(), font.Pixels().data());
+    font.texture = UploadRgbaTexture(font.Width(), font.Height(), font.Pixels());
     mFontTextures.push_back(font.texture);
+  } else if (first < end) {
+    glBindTexture(GL_TEXTURE_2D, font.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, font.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    font.Pixels() + static_cast<std::size_t>(first) * font.Width() * 4);
   }
   return font.texture;
 }

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <type_traits>
 #include "engine/core/NumberText.h"
 
 namespace engine::gesture {
@@ -17,12 +19,48 @@ namespace {
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Recorded coordinates and times are short decimals ("-10.02", "0"). Their digits as a whole number
+// and the power of ten are both exact in T when small enough, and one IEEE division of exact values
+// rounds correctly: the very number the library's parser gives, without its cost (the browser
+// build's strtof works in software long doubles). False, `value` untouched, for any other text,
+// which the library then reads.
+template <typename T>
+bool ParseShortDecimal(std::string_view text, T& value) {
+  // Whole numbers below 2^24 (float) or 2^53 (double), and the powers of ten these types hold exactly.
+  constexpr std::uint64_t kDigitsBelow = std::is_same_v<T, float> ? (1ull << 24) : (1ull << 53);
+  constexpr int kMaxPower = std::is_same_v<T, float> ? 10 : 22;
+  constexpr T kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int whole = 0, fraction = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++whole)
+    if ((digits = digits * 10 + static_cast<unsigned>(text[i] - '0')) >= kDigitsBelow) return false;
+  if (whole == 0) return false;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fraction)
+      if ((digits = digits * 10 + static_cast<unsigned>(text[i] - '0')) >= kDigitsBelow) return false;
+    if (fraction == 0) return false;
+  }
+  if (i != text.size() || fraction > kMaxPower) return false;
+  const T magnitude = static_cast<T>(digits) / kPowers[fraction];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+template <typename T>
+bool ReadNumber(std::string_view text, T& value) {
+  return ParseShortDecimal(text, value) || engine::ParseNumber(text, value);
+}
+
 std::optional<float> ParseCoordinate(std::string_view text) {
   while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   float value = 0.0f;
-  if (!engine::ParseNumber(text, value) || !std::isfinite(value)) return std::nullopt;
+  if (!ReadNumber(text, value) || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -63,7 +101,7 @@ class TemplateWalker : public pugi::xml_tree_walker {
     Data.Points.push_back(p);
     // Times are only for replaying a recording at its own pace: one missing or unreadable drops them all.
     double t = 0.0;
-    if (mTimed && engine::ParseNumber(std::string_view(node.attribute("T").value()), t) && std::isfinite(t))
+    if (mTimed && ReadNumber(std::string_view(node.attribute("T").value()), t) && std::isfinite(t))
       Data.Times.push_back(t);
     else
       mTimed = false, Data.Times.clear();

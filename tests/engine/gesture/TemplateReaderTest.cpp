@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,57 @@ TEST(TemplateReader, ReadTemplateNormalisesWhatItReads) {
   EXPECT_NEAR(t->GetPoints().front().X, -0.5f, 1e-6f);
   EXPECT_NEAR(t->GetPoints().back().X, 0.5f, 1e-6f);
   EXPECT_EQ(t->GetPoints().front().StrokeID, -1);
+}
+
+// Coordinates and times read exactly as the C library reads them (glibc rounds correctly), bit for bit:
+// the short decimals recordings hold and the texts around the limits of what is exact in a float.
+TEST(TemplateReader, NumbersReadBitForBitAsTheLibraryReadsThem) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "0.0",
+                                    "-0.000",
+                                    "1",
+                                    "16777215",
+                                    "16777216",
+                                    "16777217",
+                                    "-16777217",
+                                    "9007199254740993",
+                                    "0.1",
+                                    "-10.02",
+                                    "149.67",
+                                    "1.0000001",
+                                    "0.0000000001",
+                                    "0.00000000001",
+                                    "3.4028235e38",
+                                    "1e-30",
+                                    "007.50",
+                                    "123456.7",
+                                    "12345678.9",
+                                    "1677721.5",
+                                    "0.16777215",
+                                    "2.5e1",
+                                    "99999999999999999999"};
+  std::mt19937 random(21);  // fixed: the same texts every run
+  for (int i = 0; i < 4000; ++i) {
+    std::string t = random() % 2 ? "-" : "";
+    const int whole = 1 + static_cast<int>(random() % 9), fraction = static_cast<int>(random() % 12);
+    for (int d = 0; d < whole; ++d) t += static_cast<char>('0' + random() % 10);
+    if (fraction) t += '.';
+    for (int d = 0; d < fraction; ++d) t += static_cast<char>('0' + random() % 10);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    std::string error;
+    const auto data = ParseTemplate(Gesture("a", "<Point X=\"" + t + "\" Y=\" " + t + " \" T=\"" + t + "\"/>"), error);
+    ASSERT_TRUE(data) << t << ": " << error;
+    const float f = std::strtof(t.c_str(), nullptr);
+    const double d = std::strtod(t.c_str(), nullptr);
+    const float x = data->Points[0].X, y = data->Points[0].Y;
+    EXPECT_EQ(std::memcmp(&x, &f, sizeof f), 0) << t << " read as " << x;
+    EXPECT_EQ(std::memcmp(&y, &f, sizeof f), 0) << t << " read as " << y;
+    ASSERT_EQ(data->Times.size(), 1u) << t;
+    EXPECT_EQ(std::memcmp(&data->Times[0], &d, sizeof d), 0) << t << " read as " << data->Times[0];
+  }
 }
 
 }  // namespace
