@@ -2,6 +2,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ const ComponentInfo& ComponentRegistry::Lookup(std::type_index type) {
   auto info = std::make_unique<ComponentInfo>();
   info->name = type.name();
   info->type = type;
+  info->isTransform = type == typeid(Transform);
   ComponentInfo& ref = *info;
   mInfos.push_back(std::move(info));
   mByType[type] = &ref;  // not by name: unregistered classes cannot be named in files

@@ -22,9 +22,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentInfo&
   ref.mGameObject = this;
   ref.mInfo = &info;
   mComponents.push_back(std::move(c));
-  if (auto* t = dynamic_cast<Transform*>(&ref); t && !mTransform) mTransform = t;
+  if (info.isTransform && !mTransform) mTransform = static_cast<Transform*>(&ref);
   mScene->Register(ref);
-  if (!mScene->IsLoading() && mActiveInHierarchy && !dynamic_cast<Transform*>(&ref)) mScene->Awaken(ref);
+  if (!mScene->IsLoading() && mActiveInHierarchy && !info.isTransform) mScene->Awaken(ref);
   return ref;
 }
 
@@ -44,7 +44,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     // Hooks may add components or change activity again; walk by index and re-check.
     for (std::size_t i = 0; i < mComponents.size() && mActiveInHierarchy == now; ++i) {
       Component& c = *mComponents[i];
-      if (dynamic_cast<Transform*>(&c)) continue;
+      if (c.mInfo->isTransform) continue;
       if (now) {
         scene.Awaken(c);
       } else {

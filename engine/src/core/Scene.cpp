@@ -55,7 +55,8 @@ void Scene::ReportHookError(const Component& c, const char* hook, const std::str
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   auto* o = new GameObject(*this, std::move(name));
   ++mObjectCount;
-  o->Attach(std::make_unique<Transform>(), LookupInfo(typeid(Transform)));
+  if (!mTransformInfo) mTransformInfo = &LookupInfo(typeid(Transform));
+  o->Attach(std::make_unique<Transform>(), *mTransformInfo);
   if (parent) {
     o->mTransform->mParent = parent;
     parent->AttachChild(o->mTransform);
@@ -107,7 +108,7 @@ void Scene::WakeCreated(const std::vector<GameObject*>& created) {
     stack.pop_back();
     if (!o->IsActiveInHierarchy()) continue;
     for (auto& c : o->mComponents)
-      if (!dynamic_cast<Transform*>(c.get())) toWake.push_back(c.get());
+      if (!c->mInfo->isTransform) toWake.push_back(c.get());
     auto& ch = o->mTransform->Children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
   }
@@ -123,7 +124,7 @@ void Scene::WakeCreated(const std::vector<GameObject*>& created) {
 void Scene::Register(Component& c) {
   c.mSequence = mNextSequence++;
   ++mComponentCount;
-  if (dynamic_cast<Transform*>(&c)) return;  // transforms have no per-frame hooks
+  if (c.mInfo && c.mInfo->isTransform) return;  // transforms have no per-frame hooks
   if (!c.mInfo || c.mInfo->hasUpdate) {
     c.mUpdateIndex = mUpdateList.size();
     mUpdateList.push_back(&c);

@@ -4,12 +4,12 @@
 #include "engine/core/SceneLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
@@ -119,22 +119,47 @@ struct BuildScope {
 
 enum class Pass { Values, References };
 
+// The keys of a component's object that are not its fields: files use them for the class and the
+// enabled flag. Asked of every field of every component read, so kept to two comparisons.
+bool IsComponentReserved(std::string_view key) { return key == "type" || key == "enabled"; }
+
+// The field names a reader has taken from its object, for the check that nothing else is there.
+// Components have a handful of fields; the first ones are kept in place, with no allocation.
+class TakenNames {
+ public:
+  void Add(std::string_view name) {
+    if (mCount < mFirst.size())
+      mFirst[mCount++] = name;
+    else
+      mMore.push_back(name);
+  }
+  bool Has(std::string_view name) const {
+    return std::find(mFirst.begin(), mFirst.begin() + mCount, name) != mFirst.begin() + mCount ||
+           std::find(mMore.begin(), mMore.end(), name) != mMore.end();
+  }
+
+ private:
+  std::array<std::string_view, 12> mFirst;
+  std::size_t mCount = 0;
+  std::vector<std::string_view> mMore;
+};
+
 // The entries of a component's object in a template's parsed form.
 using FieldKeys = std::vector<std::pair<std::string_view, const json*>>;
 
 class JsonFieldReader final : public FieldVisitor {
  public:
   // Reads the fields of an object: `obj` maps field names to values.
-  JsonFieldReader(const json& obj, BuildScope& scope, std::string where, Pass pass,
-                  const std::set<std::string, std::less<>>* reserved = nullptr)
-      : mObject(&obj), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(reserved) {}
+  // With `component`, the object is a component's, whose reserved keys are not fields.
+  JsonFieldReader(const json& obj, BuildScope& scope, std::string where, Pass pass, bool component = false)
+      : mObject(&obj), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(component) {}
   // Reads one list element: the field named "" is `value`.
   JsonFieldReader(const json* value, BuildScope& scope, std::string where, Pass pass)
       : mSingle(value), mScope(scope), mWhere(std::move(where)), mPass(pass) {}
   // Reads the fields of a component of a template built before: `keys` are the entries of
   // its object, already checked, so names are matched without the file's checks.
   JsonFieldReader(const FieldKeys& keys, BuildScope& scope, std::string where, Pass pass)
-      : mKeys(&keys), mScope(scope), mWhere(std::move(where)), mPass(pass), mReserved(nullptr) {}
+      : mKeys(&keys), mScope(scope), mWhere(std::move(where)), mPass(pass) {}
   // A record's fields, at field `name` of `parent`.
   JsonFieldReader(const json& obj, const JsonFieldReader& parent, std::string_view name)
       : mObject(&obj), mScope(parent.mScope), mParent(&parent), mName(name), mPass(parent.mPass) {}
@@ -189,6 +214,7 @@ class JsonFieldReader final : public FieldVisitor {
   }
   void ObjectRef(std::string_view name, RefSlot& slot) override {
     const json* j = Take(name);
+    if (j) mHoldsReferences = true;
     if (!j || mPass != Pass::References) return;
     if (j->is_null()) {
       slot.Clear();
@@ -217,6 +243,7 @@ class JsonFieldReader final : public FieldVisitor {
   void List(std::string_view name, ListSlot& list) override {
     const json* j = Take(name);
     if (!j) return;
+    mHoldsReferences = true;  // its elements may be or hold references
     if (!j->is_array()) Expected(name, "a list", *j);
     if (mPass == Pass::Values) list.Resize(j->size());
     if (list.Size() != j->size()) return;  // cannot happen: the values pass sized it
@@ -228,19 +255,24 @@ class JsonFieldReader final : public FieldVisitor {
   void Record(std::string_view name, RecordSlot& record) override {
     const json* j = Take(name);
     if (!j) return;
+    mHoldsReferences = true;
     if (!j->is_object()) Expected(name, "an object", *j);
     JsonFieldReader nested(*j, *this, name);
     record.VisitFields(nested);
     nested.CheckAllUsed();
   }
 
+  // After the values pass: whether what was read may name other objects, so that the references
+  // pass has something to do. Every key of a file was read in the values pass (or refused there).
+  bool HoldsReferences() const { return mHoldsReferences; }
+
   // Every key of the object must be a field of the class (or reserved).
   void CheckAllUsed() const {
     if (!mObject || mPass != Pass::Values) return;
     for (auto it = mObject->begin(); it != mObject->end(); ++it) {
       const std::string& key = it.key();
-      if (std::find(mUsed.begin(), mUsed.end(), key) != mUsed.end()) continue;
-      if (mReserved && mReserved->count(key)) continue;
+      if (mUsed.Has(key)) continue;
+      if (mReserved && IsComponentReserved(key)) continue;
       mScope.Fail(Where() + "." + key, "no such field");
     }
   }
@@ -259,12 +291,13 @@ class JsonFieldReader final : public FieldVisitor {
   const json* Take(std::string_view name) {
     if (mSingle) return name.empty() ? mSingle : nullptr;
     if (mKeys) return Known(name);
-    if (mReserved && mReserved->count(name))  // a class bug, caught on its first load
+    if (mReserved && IsComponentReserved(name))  // a class bug, caught on its first load
       mScope.Fail(Path(name),
                   "a component field cannot be named \"" + std::string(name) + "\": files use it for the class");
     auto it = mObject->find(name);
     if (it == mObject->end()) return nullptr;
-    mUsed.push_back(name);  // field names are the literals of the classes' field tables
+    // Field names are the literals of the classes' field tables; only the values pass checks them.
+    if (mPass == Pass::Values) mUsed.Add(name);
     return &*it;
   }
   // Where this reader is, put together only for a complaint: thousands of values are read at
@@ -323,8 +356,9 @@ class JsonFieldReader final : public FieldVisitor {
   std::string_view mName;
   long mIndex = -1;
   Pass mPass;
-  const std::set<std::string, std::less<>>* mReserved = nullptr;
-  std::vector<std::string_view> mUsed;
+  bool mReserved = false;
+  TakenNames mUsed;
+  bool mHoldsReferences = false;
 };
 
 // Marks a template as being built for as long as one of its instances is. Met again while its own
@@ -344,9 +378,11 @@ GameObject& BuildPrefabWithin(Scene& scene, const PrefabAsset& prefab, Transform
 // From the template's parsed form when it has one, else from its JSON (and then the parsed form is made).
 GameObject& BuildTemplate(Scene& scene, const PrefabAsset& prefab, Transform* parent, LoadBudget& budget);
 
-const std::set<std::string> kObjectKeys = {"name",     "id",    "tag",        "layer",    "active", "position",
-                                           "rotation", "scale", "components", "children", "prefab", "set"};
-const std::set<std::string, std::less<>> kComponentReserved = {"type", "enabled"};
+constexpr std::string_view kObjectKeys[] = {"name",     "id",    "tag",        "layer",    "active", "position",
+                                            "rotation", "scale", "components", "children", "prefab", "set"};
+bool IsObjectKey(std::string_view key) {
+  return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
+}
 
 class Builder {
  public:
@@ -365,7 +401,7 @@ class Builder {
       ~Leave() { --depth, --total; }
     } leave{mDepth, mScope.budget.depth};
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (!kObjectKeys.count(it.key())) mScope.Fail(where + "." + it.key(), "no such key of an object");
+      if (!IsObjectKey(it.key())) mScope.Fail(where + "." + it.key(), "no such key of an object");
     if (j.contains("prefab")) return BuildInstance(j, parent, where);
 
     std::string name = ReadString(j, "name", where, "GameObject");
@@ -387,7 +423,7 @@ class Builder {
   // References of every component built here, now that all ids exist.
   void ResolveReferences() {
     for (auto& a : mScope.pendingRefs) {
-      JsonFieldReader r(*a.fields, *a.scope, a.where, Pass::References, &kComponentReserved);
+      JsonFieldReader r(*a.fields, *a.scope, a.where, Pass::References, true);
       mScope.Guard(a.where, [&] { a.component->Fields(r); });
     }
     mScope.pendingRefs.clear();
@@ -480,10 +516,10 @@ class Builder {
   }
 
   void ApplyValues(Component& comp, const json& fields, BuildScope& refScope, const std::string& here) {
-    JsonFieldReader r(fields, mScope, here, Pass::Values, &kComponentReserved);
+    JsonFieldReader r(fields, mScope, here, Pass::Values, true);
     mScope.Guard(here, [&] { comp.Fields(r); });
     r.CheckAllUsed();
-    mScope.pendingRefs.push_back({&comp, &fields, &refScope, here});
+    if (r.HoldsReferences()) mScope.pendingRefs.push_back({&comp, &fields, &refScope, here});
   }
 
   GameObject& BuildInstance(const json& j, Transform* parent, const std::string& where) {
@@ -622,7 +658,7 @@ std::optional<Vector3> PlannedVec3(const json& j, const char* key) {
 FieldKeys PlannedKeys(const json& fields) {
   FieldKeys keys;
   for (auto f = fields.begin(); f != fields.end(); ++f)
-    if (!kComponentReserved.count(f.key())) keys.emplace_back(f.key(), &f.value());
+    if (!IsComponentReserved(f.key())) keys.emplace_back(f.key(), &f.value());
   return keys;
 }
 
@@ -740,7 +776,7 @@ class PlannedBuilder {
   void ApplyValues(Component& comp, const FieldKeys& keys, const std::string& where) {
     JsonFieldReader r(keys, mScope, where, Pass::Values);
     mScope.Guard(where, [&] { comp.Fields(r); });
-    mRefs.push_back({&comp, &keys, &where});
+    if (r.HoldsReferences()) mRefs.push_back({&comp, &keys, &where});
   }
 
   // The nested template is looked up by name at each build, as the JSON build does, so a template

@@ -140,6 +140,36 @@ TEST_F(LifecycleTest, ChildLookupsIncludeInactiveInDepthFirstOrderOnlyWhenAsked)
   EXPECT_EQ(a1.GetComponentInParent<Tagged>()->tag, "a1");
 }
 
+// A class that listens beside being a component: its Component part does not start the object.
+struct Listener {
+  virtual ~Listener() = default;
+  int heard = 0;
+};
+struct Hearing : Listener, Tagged {};
+
+TEST_F(LifecycleTest, LookupsByClassFindExactlyTheComponentsOfThatClassOrBelowAskedAgainAndAgain) {
+  auto& root = scene->CreateGameObject("root");
+  auto& child = scene->CreateGameObject("child", &root.GetTransform());
+  Early* early = Add<Early>(root, "early");
+  Hearing* hearing = Add<Hearing>(child, "hearing");
+  Late* late = Add<Late>(child, "late");
+  // Twice each, in both orders of asking: the second answers come from what the first learnt.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 3u);
+    EXPECT_EQ(root.GetComponentsInChildren<Early>(), std::vector<Early*>{early});
+    EXPECT_EQ(root.GetComponentInChildren<Late>(), late);
+    EXPECT_EQ(child.GetComponent<Tagged>(), hearing);
+    EXPECT_EQ(child.GetComponent<Hearing>(), hearing) << "the Hearing starts past its Listener part";
+    EXPECT_EQ(child.GetComponents<Probe>().size(), 2u);
+    EXPECT_EQ(root.GetComponent<Late>(), nullptr);
+    EXPECT_EQ(child.GetComponent<Early>(), nullptr);
+    EXPECT_EQ(root.GetComponentsInChildren<Listener>(), std::vector<Listener*>{hearing});
+    EXPECT_EQ(root.GetComponentsInChildren<Transform>().size(), 2u);
+  }
+  child.GetComponent<Hearing>()->heard = 7;
+  EXPECT_EQ(hearing->heard, 7);
+}
+
 // A hook that throws is logged with its class and hook; the frame goes on.
 struct Thrower : Component {
   void Update() override { throw std::runtime_error("boom"); }

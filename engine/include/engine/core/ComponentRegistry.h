@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +17,7 @@
 namespace engine {
 
 class Component;
+class Transform;
 
 struct ComponentInfo {
   std::string name;
@@ -25,9 +28,27 @@ struct ComponentInfo {
   // do not are left out of the frame's update walks. Unknown classes count as overriding.
   bool hasUpdate = true;
   bool hasLateUpdate = true;
+  // Every object has exactly one, made with it; it has none of the hooks the others get.
+  bool isTransform = false;
   std::function<std::unique_ptr<Component>()> create;
   std::unordered_map<std::string, std::function<void(Component&)>> methods;
   std::unordered_map<std::string, std::function<void(Component&, int)>> intMethods;
+
+  // Whether this class is a T (derives from it): worked out with a cast on the first ask for each
+  // T and read back after, since the hierarchy walks at start-up ask it of thousands of objects.
+  // `c` is a component of exactly this class.
+  template <class T>
+  bool IsA(const Component& c) const {
+    const std::type_info* wanted = &typeid(T);
+    for (const auto& [type, is] : mIsA)
+      if (type == wanted) return is;
+    const bool is = dynamic_cast<const T*>(&c) != nullptr;
+    mIsA.emplace_back(wanted, is);
+    return is;
+  }
+
+ private:
+  mutable std::vector<std::pair<const std::type_info*, bool>> mIsA;
 };
 
 template <class T>
@@ -63,6 +84,7 @@ class ComponentRegistry {
     info->executionOrder = executionOrder;
     info->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    info->isTransform = std::is_same_v<T, Transform>;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info->create = [] { return std::unique_ptr<Component>(new T()); };
     ComponentInfo& ref = *info;

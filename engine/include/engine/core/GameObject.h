@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -65,6 +66,9 @@ class GameObject final : public Object {
 
   template <class T, class F>
   bool VisitDepthFirst(bool includeInactive, F&& f) const;
+  // The component as a T, or null: its class answers once for every component of that class.
+  template <class T>
+  static T* As(Component& c);
 
   Scene* mScene;
   Transform* mTransform = nullptr;
@@ -80,6 +84,17 @@ class GameObject final : public Object {
 // Template bodies
 
 template <class T>
+T* GameObject::As(Component& c) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    const ComponentInfo* info = c.GetInfo();
+    if (!info) return dynamic_cast<T*>(&c);
+    return info->IsA<T>(c) ? static_cast<T*>(&c) : nullptr;
+  } else {  // an interface beside Component: a cross cast
+    return dynamic_cast<T*>(&c);
+  }
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
   // Nothing derives from a final class: its exact type says it all, without a walk up the
   // class tree per component (the layout asks every rect's object for its RectTransform).
@@ -91,7 +106,7 @@ T* GameObject::GetComponent() const {
     return nullptr;
   } else {
     for (const auto& c : mComponents)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(*c)) return t;
     return nullptr;
   }
 }
@@ -100,7 +115,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = As<T>(*c)) out.push_back(t);
   return out;
 }
 
@@ -108,7 +123,7 @@ template <class T, class F>
 bool GameObject::VisitDepthFirst(bool includeInactive, F&& f) const {
   if (!includeInactive && !mActiveInHierarchy) return true;
   for (const auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get()))
+    if (T* t = As<T>(*c))
       if (!f(t)) return false;
   for (Transform* child : mTransform->Children())
     if (!child->GetGameObject().template VisitDepthFirst<T>(includeInactive, f)) return false;

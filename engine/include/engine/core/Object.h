@@ -32,8 +32,9 @@ inline void Release(LifeToken* t) {
 
 class Object {
  public:
-  Object() : mToken(new detail::LifeToken) {}
+  Object() = default;
   virtual ~Object() {
+    if (!mToken) return;  // no handle was ever made
     mToken->alive = false;
     detail::Release(mToken);
   }
@@ -43,11 +44,15 @@ class Object {
   const std::string& GetName() const { return mName; }
   void SetName(std::string name) { mName = std::move(name); }
 
-  detail::LifeToken* Token() const { return mToken; }
+  // Made with the first handle: most objects of a loaded scene never get one.
+  detail::LifeToken* Token() const {
+    if (!mToken) mToken = new detail::LifeToken;
+    return mToken;
+  }
 
  private:
   std::string mName;
-  detail::LifeToken* mToken;
+  mutable detail::LifeToken* mToken = nullptr;
 };
 
 // A handle to an object owned by the scene. Test it like a pointer: it is false once the

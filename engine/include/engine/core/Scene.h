@@ -132,6 +132,8 @@ class Scene {
   std::uint64_t mNextSequence = 1;
   std::size_t mObjectCount = 0;
   std::size_t mComponentCount = 0;
+  // Every object gets one: its class is looked up once, not per object.
+  const ComponentInfo* mTransformInfo = nullptr;
   int mLoading = 0;
   bool mTearingDown = false;
   bool mUpdateListDirty = false;
