@@ -107,9 +107,9 @@ void UiEvent::Invoke(Component& source, std::string_view field) {
     Ref<Component> holder(m.component);
     try {
       if (m.intCall)
-        (*m.intCall)(*m.component, *b.argument);
+        (m.component->*(*m.intCall))(*b.argument);
       else
-        (*m.call)(*m.component);
+        (m.component->*(*m.call))();
     } catch (const std::exception& e) {
       if (holder) scene.ReportHookError(*holder, b.method.c_str(), e.what());
     }

@@ -19,6 +19,17 @@ namespace engine {
 class Component;
 class Transform;
 
+// A method scene files may bind an event to, called on a component of the class that named it.
+// Plain member pointers rather than wrapped callables: every wrapped lambda is a class of its own
+// with a table of functions and a type name, which the browser would download once per method.
+using ComponentMethod = void (Component::*)();
+using ComponentIntMethod = void (Component::*)(int);
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+  return std::unique_ptr<Component>(new T());
+}
+
 struct ComponentInfo {
   std::string name;
   std::type_index type = typeid(void);
@@ -30,9 +41,9 @@ struct ComponentInfo {
   bool hasLateUpdate = true;
   // Every object has exactly one, made with it; it has none of the hooks the others get.
   bool isTransform = false;
-  std::function<std::unique_ptr<Component>()> create;
-  std::unordered_map<std::string, std::function<void(Component&)>> methods;
-  std::unordered_map<std::string, std::function<void(Component&, int)>> intMethods;
+  std::unique_ptr<Component> (*create)() = nullptr;  // none for abstract classes
+  std::unordered_map<std::string, ComponentMethod> methods;
+  std::unordered_map<std::string, ComponentIntMethod> intMethods;
 
   // Whether this class is a T (derives from it): worked out with a cast on the first ask for each
   // T and read back after, since the hierarchy walks at start-up ask it of thousands of objects.
@@ -61,11 +72,11 @@ class ComponentInfoBuilder {
   }
   // Lets scene files bind an event (a button's click, a rect's press) to this method.
   ComponentInfoBuilder& Method(std::string name, void (T::*fn)()) {
-    mInfo.methods[std::move(name)] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+    mInfo.methods[std::move(name)] = static_cast<ComponentMethod>(fn);
     return *this;
   }
   ComponentInfoBuilder& Method(std::string name, void (T::*fn)(int)) {
-    mInfo.intMethods[std::move(name)] = [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); };
+    mInfo.intMethods[std::move(name)] = static_cast<ComponentIntMethod>(fn);
     return *this;
   }
 
@@ -85,8 +96,7 @@ class ComponentRegistry {
     info->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     info->isTransform = std::is_same_v<T, Transform>;
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-      info->create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) info->create = &MakeComponent<T>;
     ComponentInfo& ref = *info;
     Insert(std::move(info));
     return ComponentInfoBuilder<T>(ref);

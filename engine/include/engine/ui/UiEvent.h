@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
@@ -37,8 +38,8 @@ struct EventBinding {
 /// with `takesInt`, among those that take an int. Null `component` when there is none.
 struct BoundMethod {
   Component* component = nullptr;
-  const std::function<void(Component&)>* call = nullptr;
-  const std::function<void(Component&, int)>* intCall = nullptr;
+  const ComponentMethod* call = nullptr;
+  const ComponentIntMethod* intCall = nullptr;
   explicit operator bool() const { return component != nullptr; }
 };
 BoundMethod FindBoundMethod(GameObject& object, std::string_view name, bool takesInt);
