@@ -30,12 +30,15 @@ Prefab PrefabLibrary::Get(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/')
     throw LoadError("object template name \"" + std::string(name) + "\" is not a template name");
   std::filesystem::path file = mFolder / (std::string(name) + ".json");
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not an object template");
   bool opened = false;
   const auto text = ReadFileText(file, opened);
-  if (!opened) throw LoadError(file.string() + ": no such object template");
-  if (!text) throw LoadError(file.string() + ": cannot read the object template");
+  // Why it failed is asked only on failure: in the browser every look at the file system is a
+  // walk through its folders in script, and the main scene reads dozens of templates.
+  if (!text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not an object template");
+    throw LoadError(file.string() + (opened ? ": cannot read the object template" : ": no such object template"));
+  }
   auto asset = std::make_shared<PrefabAsset>();
   asset->name = std::string(name);
   asset->file = file.string();
