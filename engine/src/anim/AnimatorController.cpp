@@ -339,12 +339,18 @@ AnimatorControllerLoad AnimatorController::FromText(std::string_view text, const
 
 AnimatorControllerLoad AnimatorController::FromFile(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return {nullptr, name + ": a folder, not a controller file"};
   bool opened = false;
   const auto text = ReadFileText(path, opened);
-  if (!opened) return {nullptr, name + ": cannot open " + path.string()};
-  if (!text) return {nullptr, name + ": cannot read " + path.string()};
+  if (!text) {
+    switch (WhyUnread(path, opened)) {
+      case UnreadFile::Folder:
+        return {nullptr, name + ": a folder, not a controller file"};
+      case UnreadFile::Missing:
+        return {nullptr, name + ": cannot open " + path.string()};
+      case UnreadFile::Unreadable:
+        return {nullptr, name + ": cannot read " + path.string()};
+    }
+  }
   return FromText(*text, name);
 }
 

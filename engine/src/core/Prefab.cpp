@@ -32,12 +32,15 @@ Prefab PrefabLibrary::Get(std::string_view name) {
   std::filesystem::path file = mFolder / (std::string(name) + ".json");
   bool opened = false;
   const auto text = ReadFileText(file, opened);
-  // Why it failed is asked only on failure: in the browser every look at the file system is a
-  // walk through its folders in script, and the main scene reads dozens of templates.
   if (!text) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not an object template");
-    throw LoadError(file.string() + (opened ? ": cannot read the object template" : ": no such object template"));
+    switch (WhyUnread(file, opened)) {
+      case UnreadFile::Folder:
+        throw LoadError(file.string() + ": a folder, not an object template");
+      case UnreadFile::Missing:
+        throw LoadError(file.string() + ": no such object template");
+      case UnreadFile::Unreadable:
+        throw LoadError(file.string() + ": cannot read the object template");
+    }
   }
   auto asset = std::make_shared<PrefabAsset>();
   asset->name = std::string(name);

@@ -75,12 +75,18 @@ Scene& Runtime::LoadScene(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos)
     throw LoadError("\"" + name + "\" is not a scene name");
   std::filesystem::path file = mOptions.assetsDir / "scenes" / (name + ".json");
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw LoadError(file.string() + ": a folder, not a scene file");
   bool opened = false;
   const auto text = ReadFileText(file, opened);
-  if (!opened) throw LoadError(file.string() + ": no such scene file");
-  if (!text) throw LoadError(file.string() + ": cannot read the scene file");
+  if (!text) {
+    switch (WhyUnread(file, opened)) {
+      case UnreadFile::Folder:
+        throw LoadError(file.string() + ": a folder, not a scene file");
+      case UnreadFile::Missing:
+        throw LoadError(file.string() + ": no such scene file");
+      case UnreadFile::Unreadable:
+        throw LoadError(file.string() + ": cannot read the scene file");
+    }
+  }
   auto scene = std::make_unique<Scene>(*this, name);
   std::vector<GameObject*> roots = SceneLoader::LoadInto(*scene, *text, file.string());
   Install(std::move(scene));

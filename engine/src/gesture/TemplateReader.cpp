@@ -133,18 +133,21 @@ class TemplateWalker : public pugi::xml_tree_walker {
 };
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {  // it opens, and reads as an empty file
-    error = file.string() + ": a folder, not a template file";
-    return std::nullopt;
-  }
   bool opened = false;
   auto text = ReadFileText(file, opened);
-  if (!opened) {
-    error = file.string() + ": cannot open the template file";
-    return std::nullopt;
+  if (!text) {
+    switch (WhyUnread(file, opened)) {
+      case UnreadFile::Folder:
+        error = file.string() + ": a folder, not a template file";
+        break;
+      case UnreadFile::Missing:
+        error = file.string() + ": cannot open the template file";
+        break;
+      case UnreadFile::Unreadable:
+        error = file.string() + ": cannot read the template file";
+        break;
+    }
   }
-  if (!text) error = file.string() + ": cannot read the template file";
   return text;
 }
 

@@ -17,4 +17,10 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& file, bool&
   return text;
 }
 
+UnreadFile WhyUnread(const std::filesystem::path& file, bool opened) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return UnreadFile::Folder;
+  return opened ? UnreadFile::Unreadable : UnreadFile::Missing;
+}
+
 }  // namespace engine

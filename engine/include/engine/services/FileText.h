@@ -13,4 +13,10 @@ namespace engine {
 // fails part way (a folder opens but does not read).
 std::optional<std::string> ReadFileText(const std::filesystem::path& file, bool& opened);
 
+// Why ReadFileText gave nothing, for the message. Asked only after a read failed: in the browser
+// every look at the file system is a walk through its folders in script, and a start reads dozens
+// of files.
+enum class UnreadFile { Missing, Folder, Unreadable };
+UnreadFile WhyUnread(const std::filesystem::path& file, bool opened);
+
 }  // namespace engine
